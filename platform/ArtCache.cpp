@@ -1,0 +1,59 @@
+#include "platform/ArtCache.h"
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+#include "platform/Symbol.h"
+
+namespace lab {
+
+const ArtCache::Raster& ArtCache::get(const Item& item, double sx, double sy)
+{
+    const int qx = std::max(1, static_cast<int>(std::lround(sx * 1000)));
+    const int qy = std::max(1, static_cast<int>(std::lround(sy * 1000)));
+    Key key{item.art.get(), item.element, qx, qy};
+    auto it = rasters_.find(key);
+    if (it != rasters_.end()) {
+        it->second.used = ++clock_;
+        return it->second;
+    }
+    Raster r;
+    r.sx = qx / 1000.0;
+    r.sy = qy / 1000.0;
+    const QRectF box = item.artBox;
+    const int w = std::clamp(static_cast<int>(std::ceil(box.width() * r.sx)) + 2 * kPad, 1, 8192);
+    const int h = std::clamp(static_cast<int>(std::ceil(box.height() * r.sy)) + 2 * kPad, 1, 8192);
+    r.image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    r.image.fill(Qt::transparent);
+    {
+        QPainter p(&r.image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.translate(kPad, kPad);
+        p.scale(r.sx, r.sy);
+        p.translate(-box.left(), -box.top());
+        if (item.element.isEmpty()) item.art->renderer->render(&p, box);
+        else item.art->renderer->render(&p, item.element, box);
+    }
+    r.used = ++clock_;
+    bytes_ += r.image.sizeInBytes();
+    auto& stored = rasters_.emplace(key, std::move(r)).first->second;
+    // Over budget: drop the least recently used, never the one just made.
+    while (bytes_ > budget_ && rasters_.size() > 1) {
+        auto oldest = rasters_.end();
+        for (auto i = rasters_.begin(); i != rasters_.end(); ++i)
+            if (&i->second != &stored && (oldest == rasters_.end() || i->second.used < oldest->second.used)) oldest = i;
+        if (oldest == rasters_.end()) break;
+        bytes_ -= oldest->second.image.sizeInBytes();
+        rasters_.erase(oldest);
+    }
+    return stored;
+}
+
+void ArtCache::clear()
+{
+    rasters_.clear();
+    bytes_ = 0;
+}
+
+}

@@ -1,0 +1,67 @@
+#include "platform/Handlers.h"
+#include <algorithm>
+#include <exception>
+#include "platform/Log.h"
+
+namespace lab {
+
+bool HandlerSet::add(HandlerKey key, HandlerFn fn, Scope* scope)
+{
+    if (contains(key)) return false;
+    auto e = std::make_shared<HandlerEntry>();
+    e->key = std::move(key);
+    e->fn = std::move(fn);
+    e->scope = scope;
+    entries_.push_back(std::move(e));
+    return true;
+}
+
+bool HandlerSet::remove(const HandlerKey& key)
+{
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [&](const auto& e) { return e->key == key; });
+    if (it == entries_.end()) return false;
+    (*it)->alive = false;
+    entries_.erase(it);
+    return true;
+}
+
+bool HandlerSet::contains(const HandlerKey& key) const
+{
+    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e->key == key; });
+}
+
+void HandlerSet::dispatch(Event& e) const
+{
+    if (entries_.empty()) return;
+    // The snapshot keeps each entry (and the code it carries) alive until the
+    // dispatch is over, even if the set or its owner goes meanwhile.
+    const std::vector<std::shared_ptr<HandlerEntry>> snapshot = entries_;
+    for (const auto& h : snapshot) {
+        if (!h->alive) continue;
+        try {
+            h->fn(e);
+        } catch (const std::exception& ex) {
+            qCWarning(lcRuntime) << "handler threw:" << ex.what();
+        } catch (...) {
+            qCWarning(lcRuntime) << "handler threw";
+        }
+    }
+}
+
+void HandlerSet::removeScope(const Scope* scope)
+{
+    std::erase_if(entries_, [&](const auto& e) {
+        if (e->scope != scope) return false;
+        e->alive = false;
+        return true;
+    });
+}
+
+void HandlerSet::clear()
+{
+    for (auto& e : entries_) e->alive = false;
+    entries_.clear();
+}
+
+}

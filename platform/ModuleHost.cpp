@@ -1,0 +1,104 @@
+#include "platform/ModuleHost.h"
+#include <QLibrary>
+#include <QRegularExpression>
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Module.h"
+#include "platform/Scope.h"
+#include "platform/Stage.h"
+
+namespace lab {
+
+ModuleHost::ModuleHost(Stage& stage, PropRef container) : stage_(stage), container_(std::move(container)) {}
+
+ModuleHost::~ModuleHost() { unload(); }
+
+bool ModuleHost::validName(const QString& name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    return re.match(name).hasMatch();
+}
+
+QString ModuleHost::libraryPath(const QString& moduleName)
+{
+    return files::programDir() + QStringLiteral("/modules/") + moduleName + QStringLiteral(".so");
+}
+
+void ModuleHost::load(const QString& moduleName)
+{
+    unload();
+    name_ = moduleName;
+    if (!validName(moduleName)) {
+        qCWarning(lcModules).noquote() << "refused module name" << moduleName;
+        state_ = State::Failed;
+        return;
+    }
+    state_ = State::Loading;
+    scope_ = std::make_unique<Scope>(stage_, moduleName);
+    // The completion belongs to the module's scope: unloading first cancels it.
+    stage_.post(scope_.get(), [this] { complete(); });
+}
+
+void ModuleHost::complete()
+{
+    const QString path = libraryPath(name_);
+    library_ = std::make_shared<QLibrary>(path);
+    if (!library_->load()) {
+        fail(QStringLiteral("cannot load module %1: %2").arg(path, library_->errorString()));
+        return;
+    }
+    auto entry = reinterpret_cast<ModuleEntry>(library_->resolve(kModuleEntryName));
+    if (!entry) {
+        fail(QStringLiteral("%1 is not a module: no entry point").arg(path));
+        return;
+    }
+    if (!scope_->loadLibrary())
+        qCWarning(lcModules).noquote() << "module" << name_ << "has faults in its assets";
+    Module* m = nullptr;
+    try {
+        m = entry(*scope_);
+    } catch (...) {
+        m = nullptr;
+    }
+    if (!m) {
+        fail(QStringLiteral("module %1 did not start").arg(path));
+        return;
+    }
+    module_.reset(m);
+    PropRef root = scope_->root();
+    if (Prop* c = container_.get()) c->addChild(root);
+    state_ = State::Running;
+    stage_.setDirty();
+}
+
+void ModuleHost::fail(const QString& why)
+{
+    qCWarning(lcModules).noquote() << why;
+    module_.reset();
+    if (scope_) scope_->close();
+    // The library goes once nothing of it can run.
+    if (library_) {
+        auto lib = std::move(library_);
+        stage_.post(nullptr, [lib] { lib->unload(); });
+    }
+    state_ = State::Failed;
+}
+
+void ModuleHost::unload()
+{
+    if (state_ == State::Empty) return;
+    module_.reset();
+    if (scope_) {
+        scope_->close();
+        // The scope may still be named by a dispatch under way; it goes with the library.
+        auto scope = std::shared_ptr<Scope>(std::move(scope_));
+        auto lib = std::move(library_);
+        stage_.post(nullptr, [scope, lib] {
+            if (lib) lib->unload();
+        });
+    }
+    state_ = State::Empty;
+    stage_.setDirty();
+}
+
+}

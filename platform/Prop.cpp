@@ -1,0 +1,863 @@
+#include "platform/Prop.h"
+#include <QFont>
+#include <QFontMetricsF>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include "platform/Log.h"
+#include "platform/Scope.h"
+#include "platform/Stage.h"
+
+namespace lab {
+
+Behaviour::Behaviour(Prop& p) : prop_(&p) {}
+PropRef Behaviour::self() const { return prop_->self(); }
+
+struct Prop::TextState {
+    QString text;
+    TextFormat format = TextFormat::defaults();
+    AutoSize autoSize = AutoSize::None;
+    bool wrap = false;
+    bool multiline = true;
+    bool input = false;
+    bool password = false;
+    double w = 100, h = 20;
+    int scroll = 1;
+    mutable bool dirty = true;
+    mutable TextLayout layout;
+};
+
+namespace {
+constexpr double kGutter = 2;
+
+double normaliseDegrees(double d)
+{
+    if (!std::isfinite(d)) return 0;
+    d = std::fmod(d, 360.0);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+}
+}
+
+Prop::Prop(Kind kind, Scope* scope) : kind_(kind), scope_(scope)
+{
+    if (kind == Kind::Text) text_ = std::make_unique<TextState>();
+}
+
+Prop::~Prop()
+{
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
+std::unique_ptr<Prop> Prop::makeStandIn()
+{
+    auto p = std::make_unique<Prop>(Kind::Container, nullptr);
+    p->standIn_ = true;
+    return p;
+}
+
+QString Prop::className() const { return symbol_ ? symbol_->className : QString(); }
+
+Stage* Prop::stage() const { return scope_ ? &scope_->stage() : nullptr; }
+
+PropRef Prop::parent() const { return parent_ ? PropRef(parent_->shared_from_this()) : PropRef(); }
+
+bool Prop::onStage() const
+{
+    const Prop* p = this;
+    while (p->parent_) p = p->parent_;
+    Stage* s = stage();
+    return s && p == &s->root();
+}
+
+QString Prop::path() const
+{
+    QStringList parts;
+    for (const Prop* p = this; p && p->parent_; p = p->parent_)
+        if (!p->name_.isEmpty()) parts.prepend(p->name_);
+    return parts.join(QLatin1Char('.'));
+}
+
+void Prop::touch()
+{
+    ++revision_;
+    if (Stage* s = stage()) s->setDirty();
+}
+
+// ---------------------------------------------------------------- timeline
+
+int Prop::totalFrames() const { return symbol_ ? symbol_->frames : 1; }
+
+QString Prop::currentLabel() const
+{
+    if (!symbol_) return {};
+    // The label of the frame shown or of the nearest labelled frame before it.
+    QString best;
+    int bestFrame = 0;
+    for (const auto& [name, f] : symbol_->labels)
+        if (f <= frame_ && f > bestFrame) {
+            best = name;
+            bestFrame = f;
+        }
+    return best;
+}
+
+void Prop::play()
+{
+    if (totalFrames() > 1) playing_ = true;
+}
+
+void Prop::stop() { playing_ = false; }
+
+void Prop::gotoAndStop(int frame)
+{
+    playing_ = false;
+    showFrame(frame);
+}
+
+void Prop::gotoAndPlay(int frame)
+{
+    playing_ = totalFrames() > 1;
+    showFrame(frame);
+}
+
+void Prop::gotoAndStop(const QString& label)
+{
+    int f = symbol_ ? symbol_->frameOfLabel(label) : 0;
+    if (!f) {
+        if (!standIn_) qCWarning(lcAssets).noquote() << "no frame label" << label << "in" << className();
+        return;
+    }
+    gotoAndStop(f);
+}
+
+void Prop::gotoAndPlay(const QString& label)
+{
+    int f = symbol_ ? symbol_->frameOfLabel(label) : 0;
+    if (!f) {
+        if (!standIn_) qCWarning(lcAssets).noquote() << "no frame label" << label << "in" << className();
+        return;
+    }
+    gotoAndPlay(f);
+}
+
+void Prop::nextFrame()
+{
+    playing_ = false;
+    showFrame(std::min(frame_ + 1, totalFrames()));
+}
+
+void Prop::prevFrame()
+{
+    playing_ = false;
+    showFrame(std::max(frame_ - 1, 1));
+}
+
+void Prop::setFrameAction(int frame, std::function<void()> action)
+{
+    if (standIn_) return;
+    if (action) frameActions_[frame] = std::move(action);
+    else frameActions_.erase(frame);
+}
+
+void Prop::advance()
+{
+    if (!playing_ || totalFrames() <= 1) return;
+    showFrame(frame_ >= totalFrames() ? 1 : frame_ + 1);
+}
+
+void Prop::showFrame(int f)
+{
+    if (!symbol_) return;
+    f = std::clamp(f, 1, symbol_->frames);
+    if (f == frame_) return;
+    auto guard = shared_from_this();
+    const int from = frame_;
+    frame_ = f;
+    syncChildren(from, f);
+    applyTweens();
+    touch();
+    cueSounds(f);
+    runFrameAction(f);
+}
+
+void Prop::runFrameAction(int f)
+{
+    auto it = frameActions_.find(f);
+    if (it == frameActions_.end()) return;
+    auto action = it->second;  // the action may replace itself
+    try {
+        action();
+    } catch (...) {
+        qCWarning(lcRuntime) << "frame action threw in" << className();
+    }
+}
+
+void Prop::cueSounds(int f)
+{
+    if (!symbol_ || symbol_->sounds.empty()) return;
+    Stage* s = stage();
+    if (!s) return;
+    for (const auto& cue : symbol_->sounds) {
+        if (cue.frame != f) continue;
+        if (cue.stop) s->sounds().stopProp(this);
+        else s->sounds().play(scope_, this, cue.file);
+    }
+}
+
+void Prop::syncChildren(int from, int to)
+{
+    // Children authored on the frame left and not on the new one go, unless
+    // code restacked them: those stay until code takes them off.
+    std::vector<Prop*> leaving;
+    for (auto& c : children_) {
+        const Item* it = c->item_;
+        if (!it || it->frames.contains(to)) continue;
+        if (c->restacked_) c->item_ = nullptr;
+        else leaving.push_back(c.get());
+    }
+    for (Prop* c : leaving) detachChild(c);
+
+    // Items of the new frame that the old one did not hold are created as authored.
+    for (const Item& it : symbol_->items) {
+        if (it.kind == ItemKind::Art) continue;
+        if (!it.frames.contains(to)) continue;
+        if (from >= 1 && it.frames.contains(from)) continue;
+        // Above the topmost authored child of a lower item.
+        int index = 0;
+        for (int i = 0; i < static_cast<int>(children_.size()); ++i)
+            if (children_[i]->item_ && children_[i]->item_->order < it.order) index = i + 1;
+        if (it.kind == ItemKind::Text) {
+            makeText(it, scope_, this, index);
+        } else {
+            const Symbol* s = scope_ ? scope_->library().find(it.symbol) : nullptr;
+            if (!s) {
+                qCWarning(lcAssets).noquote() << "unknown symbol" << it.symbol << "placed in" << symbol_->name;
+                continue;
+            }
+            instantiate(*s, scope_, &it, this, index);
+        }
+        if (!symbol_) return;  // a frame action took this prop apart
+    }
+}
+
+void Prop::applyTweens()
+{
+    for (auto& c : children_) {
+        if (!c->item_ || !c->item_->tweened() || c->scripted_) continue;
+        c->pose_ = c->item_->poseAt(frame_);
+        c->touch();
+    }
+}
+
+std::shared_ptr<Prop> Prop::instantiate(const Symbol& sym, Scope* scope, const Item* item, Prop* parent, int index)
+{
+    auto p = std::make_shared<Prop>(Kind::Symbol, scope);
+    p->symbol_ = &sym;
+    if (item) {
+        p->item_ = item;
+        p->name_ = item->name;
+        p->visible_ = item->visible;
+        p->pose_ = parent ? item->poseAt(parent->frame_) : item->pose;
+    }
+    p->frame_ = 1;
+    p->playing_ = sym.frames > 1;
+    if (parent) parent->insertChild(p, index);
+    if (scope) p->behaviour_ = scope->makeBehaviour(sym.className, *p);
+    p->syncChildren(0, 1);
+    p->applyTweens();
+    p->cueSounds(1);
+    p->runFrameAction(1);
+    return p;
+}
+
+std::shared_ptr<Prop> Prop::makeText(const Item& item, Scope* scope, Prop* parent, int index)
+{
+    auto p = std::make_shared<Prop>(Kind::Text, scope);
+    p->item_ = &item;
+    p->name_ = item.name;
+    p->visible_ = item.visible;
+    p->pose_ = parent ? item.poseAt(parent->frame_) : item.pose;
+    p->pose_.x += item.text.box.x();
+    p->pose_.y += item.text.box.y();
+    TextState& t = *p->text_;
+    t.format.applyOver(item.text.format);
+    t.autoSize = item.text.autoSize;
+    t.wrap = item.text.wrap;
+    t.multiline = item.text.multiline;
+    t.input = item.text.input;
+    t.password = item.text.password;
+    t.w = item.text.box.width();
+    t.h = item.text.box.height();
+    t.text = item.text.value;
+    p->mouseEnabled_ = item.text.mouse;
+    p->fitAutoSize();
+    if (parent) parent->insertChild(p, index);
+    return p;
+}
+
+void Prop::forEach(const std::function<void(Prop&)>& f)
+{
+    auto guard = shared_from_this();
+    f(*this);
+    const auto kids = children_;
+    for (auto& c : kids) c->forEach(f);
+}
+
+// ---------------------------------------------------------------- children
+
+PropRef Prop::child(const QString& name) const
+{
+    for (const auto& c : children_)
+        if (c->item_ && c->name_ == name) return PropRef(c);
+    for (const auto& c : children_)
+        if (c->name_ == name) return PropRef(c);
+    return {};
+}
+
+PropRef Prop::find(const QString& path) const
+{
+    if (path.isEmpty()) return {};
+    const QStringList parts = path.split(QLatin1Char('.'));
+    PropRef cur = child(parts[0]);
+    for (int i = 1; i < parts.size() && cur; ++i) cur = cur->child(parts[i]);
+    return cur;
+}
+
+PropRef Prop::childAt(int index) const
+{
+    if (index < 0 || index >= numChildren()) return {};
+    return PropRef(children_[index]);
+}
+
+int Prop::childIndex(const PropRef& c) const
+{
+    Prop* p = c.get();
+    for (int i = 0; i < numChildren(); ++i)
+        if (children_[i].get() == p) return i;
+    return -1;
+}
+
+void Prop::insertChild(std::shared_ptr<Prop> c, int index)
+{
+    index = std::clamp(index, 0, numChildren());
+    c->parent_ = this;
+    children_.insert(children_.begin() + index, c);
+    if (scope_) scope_->placed(c.get());
+    touch();
+    if (onStage()) {
+        c->forEach([](Prop& p) {
+            if (p.handlerCount(EventType::Added) == 0) return;
+            Event e;
+            e.type = EventType::Added;
+            e.target = p.self();
+            p.dispatch(e);
+        });
+    }
+}
+
+std::shared_ptr<Prop> Prop::detachChild(Prop* c)
+{
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& s) { return s.get() == c; });
+    if (it == children_.end()) return nullptr;
+    std::shared_ptr<Prop> keep = *it;
+    children_.erase(it);
+    keep->parent_ = nullptr;
+    keep->item_ = nullptr;
+    if (Stage* s = stage()) {
+        keep->forEach([s](Prop& p) { s->sounds().stopProp(&p); });
+    }
+    touch();
+    return keep;
+}
+
+PropRef Prop::addChild(const PropRef& c) { return addChildAt(c, numChildren()); }
+
+PropRef Prop::addChildAt(const PropRef& ref, int index)
+{
+    auto c = ref.lock();
+    if (!c || standIn_ || c.get() == this) return ref;
+    for (Prop* a = parent_; a; a = a->parent_)
+        if (a == c.get()) return ref;  // would hold its own ancestor
+    if (c->parent_ == this) {
+        setChildIndex(ref, index);
+        return ref;
+    }
+    if (c->parent_) {
+        c->parent_->detachChild(c.get());
+    }
+    c->restacked_ = true;
+    insertChild(c, index);
+    return ref;
+}
+
+void Prop::removeChild(const PropRef& c)
+{
+    if (Prop* p = c.get(); p && p->parent_ == this) detachChild(p);
+}
+
+void Prop::removeChildAt(int index)
+{
+    if (index >= 0 && index < numChildren()) detachChild(children_[index].get());
+}
+
+void Prop::setChildIndex(const PropRef& ref, int index)
+{
+    int at = childIndex(ref);
+    if (at < 0) return;
+    index = std::clamp(index, 0, numChildren() - 1);
+    auto c = children_[at];
+    c->restacked_ = true;
+    if (at == index) return;
+    children_.erase(children_.begin() + at);
+    children_.insert(children_.begin() + index, c);
+    touch();
+}
+
+void Prop::removeFromParent()
+{
+    if (parent_) parent_->detachChild(this);
+}
+
+void Prop::bringToFront()
+{
+    if (parent_) parent_->setChildIndex(self(), parent_->numChildren() - 1);
+}
+
+// ---------------------------------------------------------------- transform
+
+void Prop::setX(double v) { pose_.x = v; markScripted(); touch(); }
+void Prop::setY(double v) { pose_.y = v; markScripted(); touch(); }
+void Prop::setPosition(double x, double y) { pose_.x = x; pose_.y = y; markScripted(); touch(); }
+void Prop::setScaleX(double v) { pose_.sx = v; markScripted(); touch(); }
+void Prop::setScaleY(double v) { pose_.sy = v; markScripted(); touch(); }
+void Prop::setRotation(double d) { pose_.rot = normaliseDegrees(d); markScripted(); touch(); }
+void Prop::setAlpha(double v) { pose_.alpha = std::isfinite(v) ? v : 1.0; markScripted(); touch(); }
+void Prop::setVisible(bool v) { if (visible_ != v) { visible_ = v; touch(); } }
+void Prop::setColor(std::uint32_t rgb) { color_ = rgb & 0xffffff; touch(); }
+void Prop::clearColor() { color_.reset(); touch(); }
+void Prop::setRotationY(double d) { rotationY_ = normaliseDegrees(d); markScripted(); touch(); }
+
+void Prop::setPerspective(double fov, QPointF centre)
+{
+    perspective_ = std::make_pair(std::clamp(fov, 1.0, 179.0), centre);
+    touch();
+}
+
+double Prop::width() const { return boundsIn(parent_).width(); }
+double Prop::height() const { return boundsIn(parent_).height(); }
+
+void Prop::setWidth(double w)
+{
+    if (isText()) {
+        text_->w = std::max(0.0, w);
+        text_->dirty = true;
+        touch();
+        return;
+    }
+    QRectF b = contentBounds();
+    if (b.width() <= 0) return;
+    double s = w / b.width();
+    pose_.sx = std::signbit(pose_.sx) ? -s : s;
+    markScripted();
+    touch();
+}
+
+void Prop::setHeight(double h)
+{
+    if (isText()) {
+        text_->h = std::max(0.0, h);
+        text_->dirty = true;
+        touch();
+        return;
+    }
+    QRectF b = contentBounds();
+    if (b.height() <= 0) return;
+    double s = h / b.height();
+    pose_.sy = std::signbit(pose_.sy) ? -s : s;
+    markScripted();
+    touch();
+}
+
+QTransform Prop::localTransform() const
+{
+    QTransform inner;
+    inner.rotate(pose_.rot);
+    inner.scale(pose_.sx, pose_.sy);
+    if (rotationY_ == 0) {
+        QTransform t = inner;
+        t *= QTransform::fromTranslate(pose_.x, pose_.y);
+        return t;
+    }
+    return inner * perspectiveTransform();
+}
+
+// The prop turned about its vertical axis and projected from the perspective
+// of its nearest ancestor that sets one (by default the stage's centre).
+QTransform Prop::perspectiveTransform() const
+{
+    const Prop* owner = parent_;
+    while (owner && !owner->perspective_) owner = owner->parent_;
+    double fov = 55;
+    QPointF centre(Stage::kWidth / 2, Stage::kHeight / 2);
+    QTransform toOwner;  // parent space -> owner space (taken as affine)
+    if (owner) {
+        fov = owner->perspective_->first;
+        centre = owner->perspective_->second;
+        for (const Prop* p = parent_; p && p != owner; p = p->parent_) toOwner *= p->localTransform();
+    } else {
+        toOwner = parent_ ? parent_->worldTransform() : QTransform();
+    }
+    const double f = (Stage::kWidth / 2) / std::tan(fov * M_PI / 360.0);
+    const double th = rotationY_ * M_PI / 180.0;
+    const double a = toOwner.m11(), b = toOwner.m21(), tx = toOwner.m31();
+    const double c = toOwner.m12(), d = toOwner.m22(), ty = toOwner.m32();
+    const double sA = std::sqrt(std::abs(a * d - b * c));
+    const double k = sA * std::sin(th) / f;
+    const double x = pose_.x, y = pose_.y;
+    QTransform proj(a * std::cos(th) + centre.x() * k, c * std::cos(th) + centre.y() * k, k,
+                    b, d, 0,
+                    a * x + b * y + tx, c * x + d * y + ty, 1);
+    return proj * toOwner.inverted();
+}
+
+QTransform Prop::worldTransform() const
+{
+    QTransform t = localTransform();
+    for (const Prop* p = parent_; p; p = p->parent_) t *= p->localTransform();
+    return t;
+}
+
+QPointF Prop::localToGlobal(QPointF p) const { return worldTransform().map(p); }
+QPointF Prop::globalToLocal(QPointF p) const { return worldTransform().inverted().map(p); }
+
+QRectF Prop::contentBounds() const
+{
+    QRectF r;
+    auto add = [&](const QRectF& b) {
+        if (b.isNull() && b.width() == 0 && b.height() == 0) return;
+        r = r.isNull() ? b : r.united(b);
+    };
+    if (isText()) add(textBox());
+    if (symbol_) {
+        for (const Item& it : symbol_->items) {
+            if (it.kind != ItemKind::Art || !it.frames.contains(frame_)) continue;
+            Pose ps = it.poseAt(frame_);
+            QTransform t;
+            t.translate(ps.x, ps.y);
+            t.rotate(ps.rot);
+            t.scale(ps.sx, ps.sy);
+            add(t.mapRect(it.artBox));
+        }
+    }
+    if (graphics_) add(graphics_->bounds());
+    for (const auto& c : children_) {
+        if (!c->visible_) continue;
+        QRectF cb = c->contentBounds();
+        if (cb.isNull()) continue;
+        add(c->localTransform().mapRect(cb));
+    }
+    return r;
+}
+
+QRectF Prop::boundsIn(const Prop* space) const
+{
+    QRectF local = contentBounds();
+    QTransform t = worldTransform();
+    if (space) t *= space->worldTransform().inverted();
+    return t.mapRect(local);
+}
+
+bool Prop::hitTestObject(const PropRef& other) const
+{
+    Prop* o = other.get();
+    if (!o || standIn_) return false;
+    QRectF a = boundsIn(nullptr), b = o->boundsIn(nullptr);
+    if (a.isEmpty() || b.isEmpty()) return false;
+    // Touching edges count as an overlap.
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+bool Prop::hitTestPoint(double sx, double sy) const
+{
+    if (standIn_) return false;
+    return boundsIn(nullptr).contains(QPointF(sx, sy));
+}
+
+QRectF Prop::hitBox() const
+{
+    if (symbol_ && symbol_->hitArea) return *symbol_->hitArea;
+    if (isText()) return textBox();
+    QRectF r;
+    if (symbol_) {
+        for (const Item& it : symbol_->items) {
+            if (it.kind != ItemKind::Art || !it.frames.contains(frame_)) continue;
+            Pose ps = it.poseAt(frame_);
+            QTransform t;
+            t.translate(ps.x, ps.y);
+            t.rotate(ps.rot);
+            t.scale(ps.sx, ps.sy);
+            QRectF b = t.mapRect(it.artBox);
+            r = r.isNull() ? b : r.united(b);
+        }
+    }
+    if (graphics_ && !graphics_->empty()) r = r.isNull() ? graphics_->bounds() : r.united(graphics_->bounds());
+    return r;
+}
+
+// ---------------------------------------------------------------- drag
+
+void Prop::startDrag(bool lockCentre, std::optional<QRectF> rect)
+{
+    if (Stage* s = stage(); s && !standIn_) s->startDrag(*this, lockCentre, rect);
+}
+
+void Prop::stopDrag()
+{
+    Stage* s = stage();
+    if (s && s->dragged().get() == this) s->stopDrag();
+}
+
+// ---------------------------------------------------------------- handlers
+
+void Prop::on(EventType t, HandlerKey key, HandlerFn fn)
+{
+    int i = static_cast<int>(t);
+    if (standIn_ || i >= kPropEventKinds) return;
+    if (!handlers_[i]) handlers_[i] = std::make_unique<HandlerSet>();
+    handlers_[i]->add(std::move(key), std::move(fn), scope_);
+}
+
+void Prop::off(EventType t, const HandlerKey& key)
+{
+    int i = static_cast<int>(t);
+    if (i < kPropEventKinds && handlers_[i]) handlers_[i]->remove(key);
+}
+
+bool Prop::has(EventType t, const HandlerKey& key) const
+{
+    int i = static_cast<int>(t);
+    return i < kPropEventKinds && handlers_[i] && handlers_[i]->contains(key);
+}
+
+int Prop::handlerCount(EventType t) const
+{
+    int i = static_cast<int>(t);
+    return i < kPropEventKinds && handlers_[i] ? handlers_[i]->size() : 0;
+}
+
+void Prop::dispatch(Event& e)
+{
+    int i = static_cast<int>(e.type);
+    if (i >= kPropEventKinds || !handlers_[i]) return;
+    auto guard = shared_from_this();
+    e.target = self();
+    handlers_[i]->dispatch(e);
+}
+
+// ---------------------------------------------------------------- text
+
+namespace {
+const QString kEmpty;
+
+QFont fontOf(const TextFormat& f)
+{
+    QFont font(f.font.value_or(QStringLiteral("DejaVu Sans")));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size.value_or(12)))));
+    font.setBold(f.bold.value_or(false));
+    font.setKerning(true);
+    return font;
+}
+}
+
+const QString& Prop::text() const { return text_ ? text_->text : kEmpty; }
+
+void Prop::setText(const QString& t)
+{
+    if (!text_) return;
+    QString v = t;
+    v.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    v.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!text_->multiline) v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (v == text_->text) return;
+    text_->text = v;
+    text_->dirty = true;
+    fitAutoSize();
+    touch();
+}
+
+void Prop::appendText(const QString& t) { setText(text() + t); }
+
+TextFormat Prop::format() const { return text_ ? text_->format : TextFormat::defaults(); }
+
+void Prop::setFormat(const TextFormat& partial)
+{
+    if (!text_) return;
+    TextFormat f = text_->format;
+    f.applyOver(partial);
+    if (f == text_->format) return;
+    text_->format = f;
+    text_->dirty = true;
+    fitAutoSize();
+    touch();
+}
+
+AutoSize Prop::autoSize() const { return text_ ? text_->autoSize : AutoSize::None; }
+
+void Prop::setAutoSize(AutoSize a)
+{
+    if (!text_) return;
+    text_->autoSize = a;
+    fitAutoSize();
+    touch();
+}
+
+bool Prop::wordWrap() const { return text_ && text_->wrap; }
+
+void Prop::setWordWrap(bool w)
+{
+    if (!text_) return;
+    text_->wrap = w;
+    text_->dirty = true;
+    fitAutoSize();
+    touch();
+}
+
+void Prop::relayout() const
+{
+    TextState& t = *text_;
+    if (!t.dirty) return;
+    t.dirty = false;
+    TextLayout& L = t.layout;
+    L = TextLayout{};
+    const QFont font = fontOf(t.format);
+    const QFontMetricsF fm(font);
+    L.lineHeight = fm.height();
+    L.ascent = fm.ascent();
+    const QString shown = shownText();
+    const double wrapWidth = t.w - 2 * kGutter;
+    for (const QString& para : shown.split(QLatin1Char('\n'))) {
+        if (!t.wrap || wrapWidth <= 0 || fm.horizontalAdvance(para) <= wrapWidth) {
+            L.lines.push_back(para);
+            continue;
+        }
+        // Greedy word wrap; a word longer than the line is broken by characters.
+        QString line;
+        for (const QString& word : para.split(QLatin1Char(' '))) {
+            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (fm.horizontalAdvance(candidate) <= wrapWidth) {
+                line = candidate;
+                continue;
+            }
+            if (!line.isEmpty()) {
+                L.lines.push_back(line);
+                line.clear();
+            }
+            if (fm.horizontalAdvance(word) <= wrapWidth) {
+                line = word;
+                continue;
+            }
+            for (QChar ch : word) {
+                if (!line.isEmpty() && fm.horizontalAdvance(line + ch) > wrapWidth) {
+                    L.lines.push_back(line);
+                    line.clear();
+                }
+                line += ch;
+            }
+        }
+        L.lines.push_back(line);
+    }
+    for (const QString& l : L.lines) {
+        double w = fm.horizontalAdvance(l);
+        L.widths.push_back(w);
+        L.textWidth = std::max(L.textWidth, w);
+    }
+    const bool emptyText = shown.isEmpty();
+    L.textHeight = emptyText ? 0 : L.lineHeight * static_cast<double>(L.lines.size());
+}
+
+const TextLayout& Prop::layout() const
+{
+    static const TextLayout none;
+    if (!text_) return none;
+    relayout();
+    return text_->layout;
+}
+
+void Prop::fitAutoSize()
+{
+    if (!text_ || text_->autoSize == AutoSize::None) return;
+    TextState& t = *text_;
+    t.dirty = true;
+    const TextLayout& L = layout();
+    const double oldW = t.w;
+    if (!t.wrap) t.w = L.textWidth + 2 * kGutter;
+    t.h = (L.lines.empty() ? 0 : L.lineHeight * static_cast<double>(L.lines.size())) + 2 * kGutter;
+    if (!t.wrap) {
+        if (t.autoSize == AutoSize::Center) pose_.x += (oldW - t.w) / 2;
+        else if (t.autoSize == AutoSize::Right) pose_.x += oldW - t.w;
+    }
+    t.dirty = true;
+}
+
+double Prop::textWidth() const { return text_ ? layout().textWidth : 0; }
+double Prop::textHeight() const { return text_ ? layout().textHeight : 0; }
+int Prop::numLines() const { return text_ ? static_cast<int>(layout().lines.size()) : 0; }
+
+int Prop::maxScrollV() const
+{
+    if (!text_) return 1;
+    const TextLayout& L = layout();
+    int visibleLines = L.lineHeight > 0 ? std::max(1, static_cast<int>((text_->h - 2 * kGutter) / L.lineHeight)) : 1;
+    return std::max(1, static_cast<int>(L.lines.size()) - visibleLines + 1);
+}
+
+int Prop::scrollV() const { return text_ ? std::clamp(text_->scroll, 1, maxScrollV()) : 1; }
+
+void Prop::setScrollV(int line)
+{
+    if (!text_) return;
+    int v = std::clamp(line, 1, maxScrollV());
+    if (v != text_->scroll) {
+        text_->scroll = v;
+        touch();
+    }
+}
+
+int Prop::bottomScrollV() const
+{
+    if (!text_) return 1;
+    const TextLayout& L = layout();
+    int visibleLines = L.lineHeight > 0 ? std::max(1, static_cast<int>((text_->h - 2 * kGutter) / L.lineHeight)) : 1;
+    return std::min(numLines(), scrollV() + visibleLines - 1);
+}
+
+bool Prop::isInput() const { return text_ && text_->input; }
+bool Prop::isPassword() const { return text_ && text_->password; }
+
+void Prop::setPassword(bool p)
+{
+    if (!text_) return;
+    text_->password = p;
+    text_->dirty = true;
+    touch();
+}
+
+QString Prop::shownText() const
+{
+    if (!text_) return {};
+    if (text_->password) return QString(text_->text.size(), QLatin1Char('*'));
+    return text_->text;
+}
+
+QRectF Prop::textBox() const { return text_ ? QRectF(0, 0, text_->w, text_->h) : QRectF(); }
+
+Graphics& Prop::graphics()
+{
+    if (!graphics_) graphics_ = std::make_unique<Graphics>();
+    touch();
+    return *graphics_;
+}
+
+}

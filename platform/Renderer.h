@@ -1,0 +1,33 @@
+#pragma once
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include "platform/ArtCache.h"
+
+class QPainter;
+
+namespace lab {
+
+class Stage;
+class Prop;
+struct Item;
+
+// Draws the stage with QPainter: pictures, drawing, text, opacity, colour
+// transforms and perspective, letterboxed into the target rectangle.
+class Renderer {
+public:
+    // The stage-to-device transform for a target of that size.
+    static QTransform stageToDevice(QSize target);
+    void render(QPainter& painter, Stage& stage, QSize target);
+    // The whole stage as an image (1024 x 640 times `scale`).
+    QImage snapshot(Stage& stage, double scale = 1.0);
+    // `plain` draws the prop without its colour transform.
+    void drawProp(QPainter& painter, const Prop& prop, const QTransform& parentWorld, double parentAlpha,
+                  double deviceScale, bool plain = false);
+    ArtCache& cache() { return cache_; }
+private:
+    void drawArt(QPainter& painter, const Item& item, const QTransform& itemToDevice, double alpha);
+    ArtCache cache_;
+};
+
+}

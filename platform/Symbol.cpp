@@ -1,0 +1,505 @@
+#include "platform/Symbol.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include "platform/Log.h"
+
+namespace lab {
+
+SvgArt::~SvgArt() = default;
+
+bool FrameSet::contains(int f) const
+{
+    for (auto [a, b] : ranges)
+        if (f >= a && f <= b) return true;
+    return false;
+}
+
+int FrameSet::first() const
+{
+    int m = INT_MAX;
+    for (auto [a, b] : ranges) m = std::min(m, a);
+    return m == INT_MAX ? 1 : m;
+}
+
+int FrameSet::lastBounded() const
+{
+    int m = 1;
+    for (auto [a, b] : ranges) m = std::max(m, b == INT_MAX ? a : b);
+    return m;
+}
+
+std::optional<FrameSet> FrameSet::parse(const QString& s)
+{
+    FrameSet fs;
+    for (const QString& part : s.split(QLatin1Char(','))) {
+        bool ok1 = true, ok2 = true;
+        int dash = part.indexOf(QLatin1Char('-'));
+        int a, b;
+        if (dash < 0) {
+            a = b = part.toInt(&ok1);
+        } else {
+            a = part.left(dash).toInt(&ok1);
+            QString rest = part.mid(dash + 1);
+            b = rest.isEmpty() ? INT_MAX : rest.toInt(&ok2);
+        }
+        if (!ok1 || !ok2 || a < 1 || b < a) return std::nullopt;
+        fs.ranges.push_back({a, b});
+    }
+    if (fs.ranges.empty()) return std::nullopt;
+    return fs;
+}
+
+namespace {
+
+double ease(Ease e, double t)
+{
+    switch (e) {
+    case Ease::Linear: return t;
+    case Ease::In: return t * t;
+    case Ease::Out: return 1 - (1 - t) * (1 - t);
+    case Ease::InOut: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    }
+    return t;
+}
+
+double lerp(double a, double b, double t) { return a + (b - a) * t; }
+
+}
+
+Pose Item::poseAt(int frame) const
+{
+    if (keys.empty()) return pose;
+    if (frame <= keys.front().frame) return keys.front().pose;
+    if (frame >= keys.back().frame) return keys.back().pose;
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+        const Keyframe& k0 = keys[i];
+        const Keyframe& k1 = keys[i + 1];
+        if (frame >= k0.frame && frame <= k1.frame) {
+            double t = ease(k0.ease, double(frame - k0.frame) / double(k1.frame - k0.frame));
+            Pose p;
+            p.x = lerp(k0.pose.x, k1.pose.x, t);
+            p.y = lerp(k0.pose.y, k1.pose.y, t);
+            p.sx = lerp(k0.pose.sx, k1.pose.sx, t);
+            p.sy = lerp(k0.pose.sy, k1.pose.sy, t);
+            p.rot = lerp(k0.pose.rot, k1.pose.rot, t);
+            p.alpha = lerp(k0.pose.alpha, k1.pose.alpha, t);
+            return p;
+        }
+    }
+    return keys.back().pose;
+}
+
+int Symbol::frameOfLabel(const QString& label) const
+{
+    auto it = labels.find(label);
+    return it == labels.end() ? 0 : it->second;
+}
+
+QString Symbol::labelOf(int frame) const
+{
+    for (const auto& [name, f] : labels)
+        if (f == frame) return name;
+    return {};
+}
+
+namespace {
+
+// Splits a line into words; double quotes group blanks, with \n, \" and \\ escapes.
+bool tokenize(const QString& line, QStringList& out, QString& error)
+{
+    QString cur;
+    bool inWord = false, quoted = false;
+    for (int i = 0; i < line.size(); ++i) {
+        QChar c = line[i];
+        if (quoted) {
+            if (c == QLatin1Char('\\') && i + 1 < line.size()) {
+                QChar n = line[++i];
+                cur += n == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : n;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                cur += c;
+            }
+            continue;
+        }
+        if (c == QLatin1Char('#') && !inWord) break;
+        if (c.isSpace()) {
+            if (inWord) out << cur;
+            cur.clear();
+            inWord = false;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+            inWord = true;
+        } else {
+            cur += c;
+            inWord = true;
+        }
+    }
+    if (quoted) {
+        error = QStringLiteral("unclosed quote");
+        return false;
+    }
+    if (inWord) out << cur;
+    return true;
+}
+
+struct Parser {
+    QString path;
+    QString dir;
+    QString assetsRoot;
+    int line = 0;
+    bool ok = true;
+    std::map<QString, std::shared_ptr<SvgArt>>* svgCache;
+
+    void fault(const QString& what)
+    {
+        qCWarning(lcAssets).noquote() << QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(what);
+        ok = false;
+    }
+
+    bool number(const QString& v, double& out)
+    {
+        bool good = false;
+        double d = v.toDouble(&good);
+        if (!good || !std::isfinite(d)) {
+            fault(QStringLiteral("not a number: %1").arg(v));
+            return false;
+        }
+        out = d;
+        return true;
+    }
+
+    bool poseOption(const QString& k, const QString& v, Pose& p)
+    {
+        double* target = k == QLatin1String("x")       ? &p.x
+                         : k == QLatin1String("y")     ? &p.y
+                         : k == QLatin1String("sx")    ? &p.sx
+                         : k == QLatin1String("sy")    ? &p.sy
+                         : k == QLatin1String("rot")   ? &p.rot
+                         : k == QLatin1String("alpha") ? &p.alpha
+                                                        : nullptr;
+        if (!target) return false;
+        number(v, *target);
+        return true;
+    }
+
+    std::shared_ptr<SvgArt> svg(const QString& file)
+    {
+        QString full = QDir::cleanPath(dir + QLatin1Char('/') + file);
+        auto it = svgCache->find(full);
+        if (it != svgCache->end()) return it->second;
+        if (!QFileInfo::exists(full)) {
+            fault(QStringLiteral("missing picture %1").arg(full));
+            return nullptr;
+        }
+        auto art = std::make_shared<SvgArt>();
+        art->path = full;
+        art->renderer = std::make_unique<QSvgRenderer>(full);
+        if (!art->renderer->isValid()) {
+            fault(QStringLiteral("unreadable picture %1").arg(full));
+            return nullptr;
+        }
+        (*svgCache)[full] = art;
+        return art;
+    }
+};
+
+bool parseBool(const QString& v) { return v == QLatin1String("1") || v == QLatin1String("true"); }
+
+}
+
+const Symbol* Library::find(const QString& name) const
+{
+    auto it = symbols_.find(name);
+    return it == symbols_.end() ? nullptr : it->second.get();
+}
+
+bool Library::load(const QString& assetsRoot, const QString& module)
+{
+    return loadFile(assetsRoot + QLatin1Char('/') + module + QStringLiteral("/library.txt"), assetsRoot) && check();
+}
+
+bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
+{
+    const QString path = QDir::cleanPath(filePath);
+    if (std::find(loaded_.begin(), loaded_.end(), path) != loaded_.end()) return true;
+    loaded_.push_back(path);
+
+    static std::map<QString, std::shared_ptr<SvgArt>> svgCache;
+    Parser ps{path, QFileInfo(path).absolutePath(), assetsRoot, 0, true, &svgCache};
+
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCWarning(lcAssets).noquote() << "cannot read library" << path;
+        return false;
+    }
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+
+    std::shared_ptr<Symbol> sym;
+    Item* lastItem = nullptr;
+    bool framesGiven = false;
+    auto finishSymbol = [&]() {
+        if (!sym) return;
+        if (!framesGiven) {
+            int m = 1;
+            for (const auto& it : sym->items) {
+                m = std::max(m, it.frames.lastBounded());
+                for (const auto& k : it.keys) m = std::max(m, k.frame);
+            }
+            for (const auto& s : sym->sounds) m = std::max(m, s.frame);
+            for (const auto& [n, fr] : sym->labels) m = std::max(m, fr);
+            sym->frames = m;
+        }
+        sym->hasArt = std::any_of(sym->items.begin(), sym->items.end(),
+                                  [](const Item& i) { return i.kind == ItemKind::Art; });
+        symbols_[sym->name] = sym;
+    };
+
+    for (const QString& raw : lines) {
+        ++ps.line;
+        QStringList w;
+        QString err;
+        if (!tokenize(raw, w, err)) {
+            ps.fault(err);
+            continue;
+        }
+        if (w.isEmpty()) continue;
+        const QString kw = w[0];
+
+        // key=value options after the positional words
+        auto options = [&](int from, auto&& handle) {
+            for (int i = from; i < w.size(); ++i) {
+                int eq = w[i].indexOf(QLatin1Char('='));
+                if (eq <= 0) {
+                    ps.fault(QStringLiteral("expected name=value, got %1").arg(w[i]));
+                    continue;
+                }
+                QString k = w[i].left(eq), v = w[i].mid(eq + 1);
+                if (!handle(k, v)) ps.fault(QStringLiteral("unknown option %1").arg(k));
+            }
+        };
+
+        if (kw == QLatin1String("include")) {
+            if (w.size() != 2) { ps.fault(QStringLiteral("include NAME")); continue; }
+            if (!loadFile(assetsRoot + QLatin1Char('/') + w[1] + QStringLiteral("/library.txt"), assetsRoot))
+                ps.ok = false;
+            continue;
+        }
+        if (kw == QLatin1String("symbol")) {
+            finishSymbol();
+            lastItem = nullptr;
+            framesGiven = false;
+            if (w.size() < 2) { ps.fault(QStringLiteral("symbol NAME")); sym.reset(); continue; }
+            if (symbols_.count(w[1])) ps.fault(QStringLiteral("duplicate symbol %1").arg(w[1]));
+            sym = std::make_shared<Symbol>();
+            sym->name = w[1];
+            sym->className = w[1];
+            sym->file = path;
+            options(2, [&](const QString& k, const QString& v) {
+                if (k == QLatin1String("class")) { sym->className = v; return true; }
+                if (k == QLatin1String("frames")) {
+                    bool good = false;
+                    int n = v.toInt(&good);
+                    if (!good || n < 1) ps.fault(QStringLiteral("bad frame count %1").arg(v));
+                    else { sym->frames = n; framesGiven = true; }
+                    return true;
+                }
+                return false;
+            });
+            continue;
+        }
+        if (!sym) { ps.fault(QStringLiteral("%1 outside a symbol").arg(kw)); continue; }
+
+        if (kw == QLatin1String("label")) {
+            bool good = false;
+            int fr = w.size() == 3 ? w[2].toInt(&good) : 0;
+            if (!good || fr < 1) { ps.fault(QStringLiteral("label NAME FRAME")); continue; }
+            sym->labels[w[1]] = fr;
+        } else if (kw == QLatin1String("hit")) {
+            double v[4];
+            if (w.size() != 5) { ps.fault(QStringLiteral("hit LEFT TOP WIDTH HEIGHT")); continue; }
+            bool good = true;
+            for (int i = 0; i < 4; ++i) good = ps.number(w[i + 1], v[i]) && good;
+            if (good) sym->hitArea = QRectF(v[0], v[1], v[2], v[3]);
+        } else if (kw == QLatin1String("sound") || kw == QLatin1String("stopsounds")) {
+            const bool stop = kw == QLatin1String("stopsounds");
+            bool good = false;
+            int fr = w.size() >= 2 ? w[1].toInt(&good) : 0;
+            if (!good || fr < 1 || w.size() != (stop ? 2 : 3)) {
+                ps.fault(stop ? QStringLiteral("stopsounds FRAME") : QStringLiteral("sound FRAME FILE"));
+                continue;
+            }
+            SoundCue cue;
+            cue.frame = fr;
+            cue.stop = stop;
+            if (!stop) {
+                cue.file = QDir::cleanPath(ps.dir + QLatin1Char('/') + w[2]);
+                if (!QFileInfo::exists(cue.file)) ps.fault(QStringLiteral("missing sound %1").arg(cue.file));
+            }
+            sym->sounds.push_back(cue);
+        } else if (kw == QLatin1String("art") || kw == QLatin1String("place") || kw == QLatin1String("text")) {
+            Item it;
+            it.order = static_cast<int>(sym->items.size());
+            it.line = ps.line;
+            int from = 2;
+            if (kw == QLatin1String("art")) {
+                if (w.size() < 2) { ps.fault(QStringLiteral("art FILE")); continue; }
+                it.kind = ItemKind::Art;
+                QString file = w[1];
+                int hash = file.indexOf(QLatin1Char('#'));
+                if (hash >= 0) {
+                    it.element = file.mid(hash + 1);
+                    file = file.left(hash);
+                }
+                it.art = ps.svg(file);
+                if (!it.art) continue;
+                if (!it.element.isEmpty()) {
+                    if (!it.art->renderer->elementExists(it.element)) {
+                        ps.fault(QStringLiteral("no element %1 in %2").arg(it.element, file));
+                        continue;
+                    }
+                    it.artBox = it.art->renderer->boundsOnElement(it.element);
+                } else {
+                    it.artBox = it.art->renderer->viewBoxF();
+                }
+            } else if (kw == QLatin1String("place")) {
+                if (w.size() < 3) { ps.fault(QStringLiteral("place NAME SYMBOL")); continue; }
+                it.kind = ItemKind::Child;
+                it.name = w[1];
+                it.symbol = w[2];
+                from = 3;
+            } else {
+                if (w.size() < 2) { ps.fault(QStringLiteral("text NAME")); continue; }
+                it.kind = ItemKind::Text;
+                it.name = w[1];
+                it.text.format = TextFormat::defaults();
+            }
+            if (!it.name.isEmpty()) {
+                for (const auto& other : sym->items)
+                    if (other.name == it.name)
+                        ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
+            }
+            double w0 = 0, h0 = 0;
+            options(from, [&](const QString& k, const QString& v) {
+                if (ps.poseOption(k, v, it.pose)) return true;
+                if (k == QLatin1String("frames")) {
+                    auto fs = FrameSet::parse(v);
+                    if (!fs) ps.fault(QStringLiteral("bad frames %1").arg(v));
+                    else it.frames = *fs;
+                    return true;
+                }
+                if (k == QLatin1String("visible")) { it.visible = parseBool(v); return true; }
+                if (it.kind != ItemKind::Text) return false;
+                TextSpec& t = it.text;
+                if (k == QLatin1String("w")) return ps.number(v, w0), true;
+                if (k == QLatin1String("h")) return ps.number(v, h0), true;
+                if (k == QLatin1String("size")) { double s = 12; ps.number(v, s); t.format.size = s; return true; }
+                if (k == QLatin1String("color")) {
+                    bool good = false;
+                    uint c = QString(v).remove(QLatin1Char('#')).toUInt(&good, 16);
+                    if (!good || !v.startsWith(QLatin1Char('#')) || v.size() != 7) ps.fault(QStringLiteral("bad colour %1").arg(v));
+                    else t.format.color = c;
+                    return true;
+                }
+                if (k == QLatin1String("bold")) { t.format.bold = parseBool(v); return true; }
+                if (k == QLatin1String("font")) { t.format.font = v; return true; }
+                if (k == QLatin1String("align")) {
+                    if (v == QLatin1String("left")) t.format.align = Align::Left;
+                    else if (v == QLatin1String("center")) t.format.align = Align::Center;
+                    else if (v == QLatin1String("right")) t.format.align = Align::Right;
+                    else ps.fault(QStringLiteral("bad align %1").arg(v));
+                    return true;
+                }
+                if (k == QLatin1String("autosize")) {
+                    if (v == QLatin1String("none")) t.autoSize = AutoSize::None;
+                    else if (v == QLatin1String("left")) t.autoSize = AutoSize::Left;
+                    else if (v == QLatin1String("center")) t.autoSize = AutoSize::Center;
+                    else if (v == QLatin1String("right")) t.autoSize = AutoSize::Right;
+                    else ps.fault(QStringLiteral("bad autosize %1").arg(v));
+                    return true;
+                }
+                if (k == QLatin1String("wrap")) { t.wrap = parseBool(v); return true; }
+                if (k == QLatin1String("multiline")) { t.multiline = parseBool(v); return true; }
+                if (k == QLatin1String("mouse")) { t.mouse = parseBool(v); return true; }
+                if (k == QLatin1String("input")) { t.input = parseBool(v); return true; }
+                if (k == QLatin1String("password")) { t.password = parseBool(v); return true; }
+                if (k == QLatin1String("value")) { t.value = v; return true; }
+                return false;
+            });
+            if (it.kind == ItemKind::Text) it.text.box = QRectF(0, 0, w0, h0);
+            sym->items.push_back(std::move(it));
+            lastItem = &sym->items.back();
+        } else if (kw == QLatin1String("key")) {
+            if (!lastItem) { ps.fault(QStringLiteral("key without an item above it")); continue; }
+            bool good = false;
+            int fr = w.size() >= 2 ? w[1].toInt(&good) : 0;
+            if (!good || fr < 1) { ps.fault(QStringLiteral("key FRAME")); continue; }
+            Keyframe k;
+            k.frame = fr;
+            k.pose = lastItem->keys.empty() ? lastItem->pose : lastItem->keys.back().pose;
+            options(2, [&](const QString& o, const QString& v) {
+                if (ps.poseOption(o, v, k.pose)) return true;
+                if (o == QLatin1String("ease")) {
+                    if (v == QLatin1String("linear")) k.ease = Ease::Linear;
+                    else if (v == QLatin1String("in")) k.ease = Ease::In;
+                    else if (v == QLatin1String("out")) k.ease = Ease::Out;
+                    else if (v == QLatin1String("inout")) k.ease = Ease::InOut;
+                    else ps.fault(QStringLiteral("bad ease %1").arg(v));
+                    return true;
+                }
+                return false;
+            });
+            if (!lastItem->keys.empty() && lastItem->keys.back().frame >= fr)
+                ps.fault(QStringLiteral("keys must go forward in frames"));
+            lastItem->keys.push_back(k);
+        } else {
+            ps.fault(QStringLiteral("unknown declaration %1").arg(kw));
+        }
+    }
+    finishSymbol();
+    return ps.ok;
+}
+
+bool Library::check()
+{
+    bool ok = true;
+    for (const auto& [name, sym] : symbols_) {
+        for (const auto& it : sym->items) {
+            if (it.kind == ItemKind::Child && !symbols_.count(it.symbol)) {
+                qCWarning(lcAssets).noquote()
+                    << QStringLiteral("%1:%2: unknown symbol %3").arg(sym->file).arg(it.line).arg(it.symbol);
+                ok = false;
+            }
+        }
+    }
+    // A symbol that holds itself, directly or not, would never finish building.
+    std::map<QString, int> state;  // 1 visiting, 2 done
+    std::function<bool(const QString&)> acyclic = [&](const QString& n) {
+        int& st = state[n];
+        if (st == 1) return false;
+        if (st == 2) return true;
+        st = 1;
+        const Symbol* s = find(n);
+        if (s)
+            for (const auto& it : s->items)
+                if (it.kind == ItemKind::Child && !acyclic(it.symbol)) {
+                    qCWarning(lcAssets).noquote()
+                        << QStringLiteral("%1:%2: %3 holds itself").arg(s->file).arg(it.line).arg(it.symbol);
+                    st = 2;
+                    return false;
+                }
+        st = 2;
+        return true;
+    };
+    for (const auto& [name, sym] : symbols_)
+        if (!acyclic(name)) ok = false;
+    if (!ok) symbols_.clear();
+    return ok;
+}
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include "platform/Handle.h"
+
+namespace lab {
+
+class Stage;
+class ModuleHost;
+
+// Runs a module headless from a text script of pointer actions, ticks and
+// expectations (docs/scenarios.md).
+class Scenario {
+public:
+    Scenario();
+    ~Scenario();
+    // Loads modules/<module>.so beside the program into a headless stage.
+    bool open(const QString& module);
+    // Runs every line; stops at the first failure. `name` labels messages.
+    bool run(const QString& script, const QString& name);
+    bool runFile(const QString& path);
+    void setOutputDir(const QString& dir) { out_ = dir; }
+    // What went wrong, with the line ("shot.txt:12: expected ...").
+    const QString& error() const { return error_; }
+    // Lines of output from dump and info messages.
+    const QStringList& log() const { return log_; }
+    Stage& stage() { return *stage_; }
+    PropRef find(const QString& path) const;
+    ModuleHost& host() { return *host_; }
+
+private:
+    bool step(const QStringList& words, const QString& rest);
+    bool expect(const QString& path, const QString& property, const QString& value);
+    QString property(const QString& path, const QString& property, bool& known) const;
+    std::unique_ptr<Stage> stage_;
+    std::unique_ptr<ModuleHost> host_;
+    QString out_ = QStringLiteral(".");
+    QString error_;
+    QStringList log_;
+};
+
+}

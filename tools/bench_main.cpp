@@ -1,0 +1,148 @@
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <sys/resource.h>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+#include "platform/ModuleHost.h"
+#include "platform/Presenter.h"
+#include "platform/Stage.h"
+#include "tools/Scenario.h"
+
+using namespace lab;
+
+// bench MODULE [--script FILE] [--ticks N] [--size WxH] [--cycles C]
+// Opens a module (and plays a script to its busiest screen), then measures per
+// tick the update and the draw at the given size, beside the cost of one
+// full-frame blit, the time to the first drawn frame and peak memory.
+namespace {
+
+struct Stats {
+    double median = 0, p99 = 0;
+};
+
+Stats stats(std::vector<double> v)
+{
+    if (v.empty()) return {};
+    std::sort(v.begin(), v.end());
+    return {v[v.size() / 2], v[std::min(v.size() - 1, static_cast<size_t>(v.size() * 0.99))]};
+}
+
+double ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
+
+long rssKb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
+}
+
+QString arg(const QStringList& args, const QString& name, const QString& fallback)
+{
+    const int i = args.indexOf(name);
+    return i > 0 && i + 1 < args.size() ? args[i + 1] : fallback;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = QGuiApplication::arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: bench MODULE [--script FILE] [--ticks N] [--size WxH] [--cycles C]\n");
+        return 2;
+    }
+    const QString module = args[1];
+    const int ticks = std::max(500, arg(args, QStringLiteral("--ticks"), QStringLiteral("500")).toInt());
+    const QStringList wh = arg(args, QStringLiteral("--size"), QStringLiteral("1920x1080")).split(QLatin1Char('x'));
+    const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+    const int cycles = arg(args, QStringLiteral("--cycles"), QStringLiteral("0")).toInt();
+    const QString script = arg(args, QStringLiteral("--script"), QString());
+
+    Scenario sc;
+    Presenter presenter(sc.stage());
+    QImage screen(size, QImage::Format_ARGB32_Premultiplied);
+
+    QElapsedTimer open;
+    open.start();
+    if (!sc.open(module)) {
+        std::fprintf(stderr, "%s\n", qPrintable(sc.error()));
+        return 1;
+    }
+    presenter.refresh(size);
+    const double openMs = ms(open);
+
+    if (!script.isEmpty() && !sc.runFile(script)) {
+        std::fprintf(stderr, "%s\n", qPrintable(sc.error()));
+        return 1;
+    }
+    presenter.refresh(size);
+
+    // One full-frame blit, as the window does on every paint.
+    std::vector<double> blits;
+    for (int i = 0; i < 200; ++i) {
+        QElapsedTimer t;
+        t.start();
+        QPainter p(&screen);
+        p.drawImage(0, 0, presenter.frame());
+        p.end();
+        blits.push_back(ms(t));
+    }
+
+    std::vector<double> update, draw;
+    for (int i = 0; i < ticks; ++i) {
+        QElapsedTimer t;
+        t.start();
+        sc.stage().runTicks(1);
+        update.push_back(ms(t));
+        t.restart();
+        presenter.refresh(size);
+        QPainter p(&screen);
+        p.drawImage(0, 0, presenter.frame());
+        p.end();
+        draw.push_back(ms(t));
+    }
+    const Stats u = stats(update), d = stats(draw), b = stats(blits);
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+
+    std::printf("module %s at %dx%d, %d ticks%s\n", qPrintable(module), size.width(), size.height(), ticks,
+                script.isEmpty() ? "" : qPrintable(QStringLiteral(", after %1").arg(script)));
+    std::printf("%-28s %10s %10s\n", "", "median ms", "p99 ms");
+    std::printf("%-28s %10.3f %10.3f\n", "tick update", u.median, u.p99);
+    std::printf("%-28s %10.3f %10.3f\n", "draw (incl. blit)", d.median, d.p99);
+    std::printf("%-28s %10.3f %10.3f\n", "tick + draw", stats([&] {
+                    std::vector<double> s;
+                    for (size_t i = 0; i < update.size(); ++i) s.push_back(update[i] + draw[i]);
+                    return s;
+                }()).median, stats([&] {
+                    std::vector<double> s;
+                    for (size_t i = 0; i < update.size(); ++i) s.push_back(update[i] + draw[i]);
+                    return s;
+                }()).p99);
+    std::printf("%-28s %10.3f %10.3f\n", "one full-frame blit", b.median, b.p99);
+    std::printf("%-28s %10.2f\n", "draw / blit (median)", b.median > 0 ? d.median / b.median : 0.0);
+    std::printf("%-28s %10.1f ms\n", "open to first frame", openMs);
+    std::printf("%-28s %10.1f MB\n", "peak resident memory", ru.ru_maxrss / 1024.0);
+
+    if (cycles > 0) {
+        long first = 0;
+        for (int c = 0; c < cycles; ++c) {
+            sc.host().unload();
+            sc.stage().runPosted();
+            sc.host().load(module);
+            sc.stage().runPosted();
+            sc.stage().runTicks(12);
+            presenter.refresh(size);
+            if (c == 0) first = rssKb();
+        }
+        std::printf("%-28s %10.1f MB after 1, %.1f MB after %d\n", "resident over load/unload", first / 1024.0,
+                    rssKb() / 1024.0, cycles);
+    }
+    return 0;
+}

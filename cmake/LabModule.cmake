@@ -2,7 +2,7 @@
 # beside the program, loaded by the module host.
 function(lab_module name)
   add_library(${name} MODULE ${ARGN})
-  target_link_libraries(${name} PRIVATE labplatform)
+  target_link_libraries(${name} PRIVATE labframework)
   set_target_properties(${name} PROPERTIES
     PREFIX ""
     OUTPUT_NAME ${name}

@@ -13,13 +13,25 @@ const ArtCache::Raster& ArtCache::get(const Item& item, double sx, double sy)
     const int qy = std::max(1, static_cast<int>(std::lround(sy * 1000)));
     Key key{item.art.get(), item.element, qx, qy};
     auto it = rasters_.find(key);
-    if (it != rasters_.end()) {
+    if (it != rasters_.end() && !it->second.art.expired()) {
         it->second.used = ++clock_;
         return it->second;
     }
+    // Rasters of pictures that went: their address may now be another picture's.
+    for (auto i = rasters_.begin(); i != rasters_.end();) {
+        if (i->second.art.expired()) {
+            bytes_ -= i->second.image.sizeInBytes();
+            i = rasters_.erase(i);
+        } else {
+            ++i;
+        }
+    }
     Raster r;
-    r.sx = qx / 1000.0;
-    r.sy = qy / 1000.0;
+    r.art = item.art;
+    // Drawn at exactly the scale asked for, so that the renderer can put it on
+    // whole pixels; scales that round to the same key share it.
+    r.sx = sx;
+    r.sy = sy;
     const QRectF box = item.artBox;
     const int w = std::clamp(static_cast<int>(std::ceil(box.width() * r.sx)) + 2 * kPad, 1, 8192);
     const int h = std::clamp(static_cast<int>(std::ceil(box.height() * r.sy)) + 2 * kPad, 1, 8192);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <tuple>
 
 namespace lab {
@@ -19,6 +20,7 @@ public:
         QImage image;
         double sx = 1, sy = 1;  // device pixels per art unit
         std::uint64_t used = 0;
+        std::weak_ptr<SvgArt> art;  // a raster of a picture that went is never reused
     };
     static constexpr int kPad = 1;
     // The picture of an art item at that scale (both positive).

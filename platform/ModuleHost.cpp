@@ -15,7 +15,8 @@ ModuleHost::~ModuleHost() { unload(); }
 
 bool ModuleHost::validName(const QString& name)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    // Anchored on the whole name: "$" alone would let a final newline through.
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]{1,64}")));
     return re.match(name).hasMatch();
 }
 

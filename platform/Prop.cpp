@@ -299,6 +299,7 @@ std::shared_ptr<Prop> Prop::makeText(const Item& item, Scope* scope, Prop* paren
 
 void Prop::forEach(const std::function<void(Prop&)>& f)
 {
+    if (standIn_) return;  // reached through an empty handle: not owned, nothing to visit
     auto guard = shared_from_this();
     f(*this);
     const auto kids = children_;
@@ -344,7 +345,8 @@ void Prop::insertChild(std::shared_ptr<Prop> c, int index)
     index = std::clamp(index, 0, numChildren());
     c->parent_ = this;
     children_.insert(children_.begin() + index, c);
-    if (scope_) scope_->placed(c.get());
+    // The scope that made the child stops keeping it once it has a parent.
+    if (c->scope_) c->scope_->placed(c.get());
     touch();
     if (onStage()) {
         c->forEach([](Prop& p) {

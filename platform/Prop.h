@@ -65,7 +65,7 @@ public:
     const Symbol* symbol() const { return symbol_; }
     Scope* scope() const { return scope_; }
     Stage* stage() const;
-    PropRef self() { return PropRef(shared_from_this()); }
+    PropRef self() { return PropRef(weak_from_this().lock()); }
     PropRef parent() const;
     Prop* parentProp() const { return parent_; }
     bool onStage() const;

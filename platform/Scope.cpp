@@ -1,5 +1,6 @@
 #include "platform/Scope.h"
 #include <algorithm>
+#include <functional>
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Stage.h"
@@ -101,10 +102,26 @@ void Scope::close()
     auto disown = [this](Prop& p) {
         if (p.scope_ == this) p.scope_ = nullptr;
     };
+    // Props of this scope that code put elsewhere on the display (on the stage
+    // itself or in another scope's props) go too: nothing of the scope may
+    // stay drawn or played. Found before anything is disowned.
+    std::vector<std::shared_ptr<Prop>> strays;
+    std::function<void(Prop&)> collect = [&](Prop& p) {
+        for (const auto& c : p.children()) {
+            if (c->scope_ == this) strays.push_back(c);
+            else collect(*c);
+        }
+    };
+    if (Prop* top = stage_->rootRef().get()) collect(*top);
     if (root_) {
         root_->removeFromParent();
         root_->forEach(disown);
     }
+    for (auto& s : strays) {
+        s->removeFromParent();
+        s->forEach(disown);
+    }
+    strays.clear();
     for (auto& o : orphans_) o->forEach(disown);
     orphans_.clear();
     root_.reset();

@@ -286,8 +286,10 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
 
         if (kw == QLatin1String("include")) {
             if (w.size() != 2) { ps.fault(QStringLiteral("include NAME")); continue; }
-            if (!loadFile(assetsRoot + QLatin1Char('/') + w[1] + QStringLiteral("/library.txt"), assetsRoot))
-                ps.ok = false;
+            const QString included = QDir::cleanPath(assetsRoot + QLatin1Char('/') + w[1] + QStringLiteral("/library.txt"));
+            // Reported here, where the include is written.
+            if (!QFileInfo::exists(included)) { ps.fault(QStringLiteral("no library %1").arg(included)); continue; }
+            if (!loadFile(included, assetsRoot)) ps.ok = false;
             continue;
         }
         if (kw == QLatin1String("symbol")) {

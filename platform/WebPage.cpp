@@ -14,8 +14,12 @@ std::function<bool(const QUrl&)>& opener()
 
 bool validWebAddress(const QString& address)
 {
-    for (QChar c : address)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return false;
+    // Control characters (C0, DEL and C1, NEL among them) and the Unicode line
+    // and paragraph separators.
+    for (QChar c : address) {
+        const QChar::Category k = c.category();
+        if (k == QChar::Other_Control || k == QChar::Separator_Line || k == QChar::Separator_Paragraph) return false;
+    }
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty()) return false;
     const QString scheme = url.scheme().toLower();

@@ -59,6 +59,42 @@ QString unquote(QString v)
 
 QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
 
+// A prop's property as scripts name it (lower case); `known` false for a name
+// that is not one.
+QString propProperty(const Prop& p, const QString& k, bool& known)
+{
+    known = true;
+    if (k == QLatin1String("frame")) return QString::number(p.currentFrame());
+    if (k == QLatin1String("frames")) return QString::number(p.totalFrames());
+    if (k == QLatin1String("label")) return p.currentLabel();
+    if (k == QLatin1String("playing")) return boolText(p.isPlaying());
+    if (k == QLatin1String("x")) return numberToText(p.x());
+    if (k == QLatin1String("y")) return numberToText(p.y());
+    if (k == QLatin1String("scalex")) return numberToText(p.scaleX());
+    if (k == QLatin1String("scaley")) return numberToText(p.scaleY());
+    if (k == QLatin1String("rotation")) return numberToText(p.rotation());
+    if (k == QLatin1String("alpha")) return numberToText(p.alpha());
+    if (k == QLatin1String("width")) return numberToText(p.width());
+    if (k == QLatin1String("height")) return numberToText(p.height());
+    if (k == QLatin1String("visible")) return boolText(p.visible());
+    if (k == QLatin1String("text")) return p.text();
+    if (k == QLatin1String("hand")) return boolText(p.handCursor());
+    if (k == QLatin1String("mouse")) return boolText(p.mouseEnabled());
+    if (k == QLatin1String("children")) return QString::number(p.numChildren());
+    if (k == QLatin1String("index")) {
+        const Prop* parent = p.parentProp();
+        int index = -1;
+        for (int i = 0; parent && i < parent->numChildren(); ++i)
+            if (parent->children()[i].get() == &p) index = i;
+        return QString::number(index);
+    }
+    if (k == QLatin1String("color"))
+        return p.color() ? QStringLiteral("#%1").arg(*p.color(), 6, 16, QLatin1Char('0')) : QStringLiteral("none");
+    if (k == QLatin1String("onstage")) return boolText(p.onStage());
+    known = false;
+    return {};
+}
+
 }
 
 QString Scenario::property(const QString& path, const QString& prop, bool& known) const
@@ -76,31 +112,10 @@ QString Scenario::property(const QString& path, const QString& prop, bool& known
     }
     PropRef p = find(path);
     if (prop == QLatin1String("exists")) return boolText(!p.empty());
-    if (!p) return QStringLiteral("(missing)");
-    const QString k = prop.toLower();
-    if (k == QLatin1String("frame")) return QString::number(p->currentFrame());
-    if (k == QLatin1String("frames")) return QString::number(p->totalFrames());
-    if (k == QLatin1String("label")) return p->currentLabel();
-    if (k == QLatin1String("playing")) return boolText(p->isPlaying());
-    if (k == QLatin1String("x")) return numberToText(p->x());
-    if (k == QLatin1String("y")) return numberToText(p->y());
-    if (k == QLatin1String("scalex")) return numberToText(p->scaleX());
-    if (k == QLatin1String("scaley")) return numberToText(p->scaleY());
-    if (k == QLatin1String("rotation")) return numberToText(p->rotation());
-    if (k == QLatin1String("alpha")) return numberToText(p->alpha());
-    if (k == QLatin1String("width")) return numberToText(p->width());
-    if (k == QLatin1String("height")) return numberToText(p->height());
-    if (k == QLatin1String("visible")) return boolText(p->visible());
-    if (k == QLatin1String("text")) return p->text();
-    if (k == QLatin1String("hand")) return boolText(p->handCursor());
-    if (k == QLatin1String("mouse")) return boolText(p->mouseEnabled());
-    if (k == QLatin1String("children")) return QString::number(p->numChildren());
-    if (k == QLatin1String("index")) return QString::number(p->parentProp() ? p->parentProp()->childIndex(p) : -1);
-    if (k == QLatin1String("color"))
-        return p->color() ? QStringLiteral("#%1").arg(*p->color(), 6, 16, QLatin1Char('0')) : QStringLiteral("none");
-    if (k == QLatin1String("onstage")) return boolText(p->onStage());
-    known = false;
-    return {};
+    // A missing prop still tells a misspelt property from a wrong value.
+    const QString value = propProperty(*p, prop.toLower(), known);
+    if (!known) return {};
+    return p ? value : QStringLiteral("(missing)");
 }
 
 bool Scenario::expect(const QString& path, const QString& prop, const QString& value)

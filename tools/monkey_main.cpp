@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <set>
 #include <vector>
+#include "platform/Log.h"
 #include "platform/ModuleHost.h"
 #include "platform/Random.h"
 #include "platform/Scope.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: monkey MODULE --seed S --ticks N [--events K] [--cycles C]\n");
         return 2;
     }
+    lab::installFaultCounter();
     const QString module = args[1];
     const int seed = intArg(args, QStringLiteral("--seed"), 1);
     const int ticks = intArg(args, QStringLiteral("--ticks"), 2000);
@@ -99,5 +101,9 @@ int main(int argc, char** argv)
                 actions, static_cast<long long>(stage.ticks()), cycles);
     for (int s : screens) std::printf(" %d", s);
     std::printf("\n");
+    if (lab::faultCount() > 0) {
+        std::fprintf(stderr, "monkey: %d fault(s) logged\n", lab::faultCount());
+        return 1;
+    }
     return 0;
 }

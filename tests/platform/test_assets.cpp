@@ -1,0 +1,181 @@
+// The asset library: authoring faults reported with path and line, includes,
+// and instances made by name at run time.
+#include <gtest/gtest.h>
+#include <ostream>
+#include "tests/platform/kit_support.h"
+
+using namespace lab;
+using labtest::AssetDir;
+using labtest::LogCapture;
+
+namespace {
+
+struct FaultCase {
+    const char* what;
+    const char* library;
+    int line;          // where the fault is reported
+    const char* says;  // part of the message
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.what; }
+
+class LibraryFault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(LibraryFault, IsLoggedWithPathAndLineAndFailsTheLoad)
+{
+    const FaultCase& c = GetParam();
+    AssetDir dir(labtest::uniqueModule(), QString::fromUtf8(c.library));
+    const int before = faultCount();
+    LogCapture log;
+    Library lib;
+    EXPECT_FALSE(lib.load(files::assetsDir(), dir.module()));
+    EXPECT_GT(faultCount(), before);
+    const QString where = QStringLiteral("%1:%2:").arg(dir.libraryPath()).arg(c.line);
+    EXPECT_TRUE(log.contains(where)) << "expected " << where.toStdString() << " in:\n" << log.all();
+    EXPECT_TRUE(log.contains(QString::fromUtf8(c.says))) << log.all();
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, LibraryFault, ::testing::Values(
+    FaultCase{"unclosed_quote", "symbol Main\n  text t x=1 y=1 w=10 h=10 value=\"open\n", 2, "unclosed quote"},
+    FaultCase{"item_outside_symbol", "art ../Fixture/flask.svg\nsymbol Main\n", 1, "outside a symbol"},
+    FaultCase{"unknown_declaration", "symbol Main\n  art ../Fixture/flask.svg\n  frobnicate 3\n", 3, "frobnicate"},
+    FaultCase{"option_of_another_kind", "symbol Main\n  art ../Fixture/flask.svg size=3\n", 2, "unknown option size"},
+    FaultCase{"not_a_number", "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Main\n  place f Flask x=abc\n", 4, "abc"},
+    FaultCase{"bare_word_option", "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Main\n  place f Flask x=1 loose\n", 4, "loose"},
+    FaultCase{"backwards_frames", "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Main\n  place f Flask frames=3-1\n", 4, "3-1"},
+    FaultCase{"zero_frame_count", "symbol Main frames=0\n  art ../Fixture/flask.svg\n", 1, "frame count"},
+    FaultCase{"key_without_item", "symbol Main\n  key 2 x=1\n", 2, "key"},
+    FaultCase{"keys_going_back", "symbol Main\n  art ../Fixture/flask.svg\n    key 5 x=1\n    key 2 x=3\n", 4, "forward"},
+    FaultCase{"short_hit_area", "symbol Main\n  hit 1 2 3\n", 2, "hit"},
+    FaultCase{"bad_colour", "symbol Main\n  text t x=0 y=0 w=10 h=10 color=red\n", 2, "red"},
+    FaultCase{"unknown_symbol_placed", "symbol Main\n  art ../Fixture/flask.svg\n  place f Nothing\n", 3, "unknown symbol Nothing"},
+    FaultCase{"missing_picture", "symbol Main\n\n  art absent.svg\n", 3, "absent.svg"},
+    FaultCase{"missing_element", "symbol Main\n  art ../Fixture/flask.svg#nothing\n", 2, "nothing"},
+    FaultCase{"missing_sound", "symbol Main\n  art ../Fixture/flask.svg\n  sound 1 absent.wav\n", 3, "absent.wav"},
+    FaultCase{"duplicate_name", "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Main\n  place f Flask\n  text f x=0 y=0 w=5 h=5\n", 5, "duplicate name f"},
+    FaultCase{"duplicate_symbol", "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Flask\nsymbol Main\n", 3, "duplicate symbol Flask"},
+    FaultCase{"symbol_holds_itself", "symbol Main\n  art ../Fixture/flask.svg\n  place me Main\n", 3, "holds itself"},
+    FaultCase{"symbols_hold_each_other", "symbol A\n  place b B\nsymbol B\n  place a A\nsymbol Main\n  place a A\n", 4, "holds itself"},
+    FaultCase{"missing_include", "include Nowhere\nsymbol Main\n", 1, "Nowhere"}
+));
+
+TEST(Assets, IncludedLibraryKeepsItsPicturesRelativeToItsOwnFolder)
+{
+    const int before = faultCount();
+    AssetDir dir(labtest::uniqueModule(), "include Fixture\nsymbol Tube\n  art ../Fixture/flask.svg x=50\n");
+    Library lib;
+    EXPECT_TRUE(lib.load(files::assetsDir(), dir.module()));
+    ASSERT_TRUE(lib.has("Tube"));
+    ASSERT_TRUE(lib.has("Main"));
+    ASSERT_TRUE(lib.has("Lamp"));
+    const Symbol* lamp = lib.find("Lamp");
+    EXPECT_EQ(lamp->frames, 10);
+    EXPECT_EQ(lamp->frameOfLabel("allumee"), 6);
+    EXPECT_EQ(lamp->items.at(0).art->path, QDir::cleanPath(files::assetsDir() + "/Fixture/lamp.svg"));
+    EXPECT_EQ(lib.find("Tube")->items.at(0).art.get(), lib.find("Flask")->items.at(0).art.get()) << "one parse per picture";
+    EXPECT_EQ(faultCount(), before);
+}
+
+TEST(Assets, FrameCountDefaultsToTheLastFrameAnyItemUses)
+{
+    const int before = faultCount();
+    AssetDir dir(labtest::uniqueModule(), R"(
+symbol Short
+  art ../Fixture/flask.svg
+symbol Keys
+  art ../Fixture/flask.svg
+    key 7 x=1
+symbol Ranges
+  art ../Fixture/flask.svg frames=2-4,9
+  art ../Fixture/lamp.svg frames=5-
+symbol Labelled
+  label fin 12
+symbol Main frames=3
+)");
+    Library lib;
+    ASSERT_TRUE(lib.load(files::assetsDir(), dir.module()));
+    EXPECT_EQ(lib.find("Short")->frames, 1);
+    EXPECT_EQ(lib.find("Keys")->frames, 7);
+    EXPECT_EQ(lib.find("Ranges")->frames, 9);
+    EXPECT_EQ(lib.find("Labelled")->frames, 12);
+    EXPECT_EQ(lib.find("Main")->frames, 3);
+    EXPECT_EQ(faultCount(), before);
+}
+
+// ---------------------------------------------------------------- instances at run time
+
+class Instances : public labtest::FixtureCase {};
+
+TEST_F(Instances, CreatedByNameOffTheDisplayWithTheirBehaviour)
+{
+    PropRef f = kit.scope()->create("Flask");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->className(), "Flask");
+    EXPECT_FALSE(f->onStage());
+    EXPECT_FALSE(f->parent());
+    EXPECT_EQ(f->currentFrame(), 1);
+    EXPECT_EQ(f->x(), 0);
+    EXPECT_NEAR(f->height(), 130, 1e-9);
+
+    // A symbol with code: the behaviour exists and its frame 1 ran before create returned.
+    PropRef b = kit.scope()->create("Button");
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(b->behaviourAs<FixtureButton>());
+    EXPECT_TRUE(b->handCursor());
+    EXPECT_FALSE(b->isPlaying());
+    EXPECT_TRUE(b->child("etiquette"));
+
+    // Kept by the scope until placed; once placed it lives with its parent.
+    root().addChild(f);
+    EXPECT_TRUE(f->onStage());
+    EXPECT_EQ(f->path(), "");
+    f->setName("fiole2");
+    EXPECT_EQ(f->path(), "fiole2");
+    EXPECT_EQ(kit.find("fiole2").get(), f.get());
+
+    // Placed outside the module's root, it also belongs to its parent alone.
+    PropRef loose = kit.scope()->create("Flask");
+    stage().root().addChild(loose);
+    EXPECT_TRUE(loose->onStage());
+    stage().root().removeChild(loose);
+    EXPECT_FALSE(loose) << "taken off, nobody keeps it";
+    // Never placed: the scope keeps it.
+    PropRef kept = kit.scope()->create("Flask");
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(Instances, UnknownClassIsAFaultAndAnEmptyHandle)
+{
+    PropRef p = kit.scope()->create("Licorne");
+    EXPECT_FALSE(p);
+    EXPECT_EQ(newFaults(), 1);
+    acceptFaults();
+    // A name no authored prop has.
+    EXPECT_FALSE(kit.at("nulle.part"));
+    EXPECT_EQ(newFaults(), 1);
+    acceptFaults();
+}
+
+TEST(AssetsClass, ClassOptionNamesTheBehaviour)
+{
+    const int before = faultCount();
+    AssetDir dir(labtest::uniqueModule(), "symbol Tube class=Glass\n  art ../Fixture/flask.svg\nsymbol Main\n  place tube Tube\n");
+    TestKit kit;
+    int made = 0;
+    kit.open(dir.module(), [&](Scope& s) {
+        s.defineClass("Glass", [&](Prop& p) {
+            ++made;
+            return std::make_unique<Behaviour>(p);
+        });
+    });
+    ASSERT_TRUE(kit.find("tube"));
+    EXPECT_EQ(kit.find("tube")->className(), "Glass");
+    EXPECT_TRUE(kit.find("tube")->behaviour());
+    PropRef another = kit.scope()->create("Tube");
+    EXPECT_TRUE(another->behaviour());
+    EXPECT_EQ(made, 2);
+    EXPECT_FALSE(kit.scope()->create("Glass")) << "instances are made by symbol name";
+    EXPECT_EQ(faultCount(), before + 1);
+}
+
+}

@@ -58,6 +58,15 @@ void HandlerSet::removeScope(const Scope* scope)
     });
 }
 
+void HandlerSet::removeOwner(const void* owner)
+{
+    std::erase_if(entries_, [&](const auto& e) {
+        if (e->key.owner != owner) return false;
+        e->alive = false;
+        return true;
+    });
+}
+
 void HandlerSet::clear()
 {
     for (auto& e : entries_) e->alive = false;

@@ -75,6 +75,7 @@ public:
     int size() const { return static_cast<int>(entries_.size()); }
     void dispatch(Event& e) const;
     void removeScope(const Scope* scope);
+    void removeOwner(const void* owner);
     void clear();
 private:
     std::vector<std::shared_ptr<HandlerEntry>> entries_;

@@ -48,6 +48,11 @@ Prop::Prop(Kind kind, Scope* scope) : kind_(kind), scope_(scope)
 Prop::~Prop()
 {
     for (auto& c : children_) c->parent_ = nullptr;
+    // Display-wide handlers that this prop or its behaviour attached go with them.
+    if (Stage* s = stage()) {
+        s->forgetOwner(this);
+        if (behaviour_) s->forgetOwner(behaviour_.get());
+    }
 }
 
 std::unique_ptr<Prop> Prop::makeStandIn()
@@ -262,7 +267,7 @@ std::shared_ptr<Prop> Prop::instantiate(const Symbol& sym, Scope* scope, const I
         p->pose_ = parent ? item->poseAt(parent->frame_) : item->pose;
     }
     p->frame_ = 1;
-    p->playing_ = sym.frames > 1;
+    p->playing_ = sym.frames > 1 && sym.autoPlay;
     if (parent) parent->insertChild(p, index);
     if (scope) p->behaviour_ = scope->makeBehaviour(sym.className, *p);
     p->syncChildren(0, 1);

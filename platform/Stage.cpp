@@ -217,7 +217,6 @@ void Stage::pointerMove(QPointF p)
     e.type = EventType::StageMove;
     e.stage = pointer_;
     stageMove_.dispatch(e);
-    dirty_ = true;
 }
 
 void Stage::pointerPress()
@@ -228,7 +227,6 @@ void Stage::pointerPress()
     Prop* target = propUnderPointer().get();
     focus_ = target && target->isInput() ? target->self() : PropRef();
     bubble(EventType::Press, pressChain_);
-    dirty_ = true;
 }
 
 void Stage::pointerRelease()
@@ -250,7 +248,6 @@ void Stage::pointerRelease()
             break;
         }
     }
-    dirty_ = true;
 }
 
 void Stage::typeText(const QString& t)
@@ -358,6 +355,13 @@ void Stage::forgetScope(Scope* scope)
     if (Prop* d = drag_.prop.get(); d && d->scope() == scope) drag_ = Drag{};
     if (Prop* f = focus_.get(); f && f->scope() == scope) focus_ = {};
     sounds_->stopScope(scope);
+}
+
+void Stage::forgetOwner(const void* owner)
+{
+    tick_.removeOwner(owner);
+    stageMove_.removeOwner(owner);
+    stageRelease_.removeOwner(owner);
 }
 
 void Stage::setSoundSink(SoundSink* sink) { sounds_ = sink ? sink : &defaultSounds_; }

@@ -80,6 +80,8 @@ public:
 
     // --- scopes
     void forgetScope(Scope* scope);
+    // Display-wide handlers whose owner goes (a prop's behaviour) go with it.
+    void forgetOwner(const void* owner);
 
     // --- sounds
     SoundSink& sounds() { return *sounds_; }

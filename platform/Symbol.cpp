@@ -304,6 +304,7 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
             sym->file = path;
             options(2, [&](const QString& k, const QString& v) {
                 if (k == QLatin1String("class")) { sym->className = v; return true; }
+                if (k == QLatin1String("play")) { sym->autoPlay = parseBool(v); return true; }
                 if (k == QLatin1String("frames")) {
                     bool good = false;
                     int n = v.toInt(&good);

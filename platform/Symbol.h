@@ -93,6 +93,7 @@ struct Symbol {
     std::vector<Item> items;
     std::vector<SoundCue> sounds;
     bool hasArt = false;
+    bool autoPlay = true;  // instances play from creation (play=0: they stay on frame 1)
 
     int frameOfLabel(const QString& label) const;  // 0 when absent
     QString labelOf(int frame) const;             // the label on exactly that frame

@@ -1,0 +1,162 @@
+#pragma once
+// The reusable controls: behaviours attached to authored props that change only
+// their own prop (frame, scale, labels) and, for ruler buttons, the frame of the
+// ruler that holds them. Hosts attach every screen action themselves.
+//
+// Each control sets itself up in its first-frame entry, which runs when the prop
+// is created and again each time the prop comes back to frame 1. Handlers are
+// attached as sets, so setting up again attaches nothing twice.
+#include <QString>
+#include "platform/Prop.h"
+#include "platform/Scope.h"
+#include "platform/TextFormat.h"
+
+namespace lab::fw {
+
+// Defines every control class on the scope (before its root is created).
+void registerControls(Scope& scope);
+
+// Common ground: the first-frame entry and the text fields of the prop.
+class Controle : public Behaviour {
+public:
+    explicit Controle(Prop& p);
+protected:
+    virtual void entreeImage1() = 0;
+    PropRef champ(const QString& nom) const { return prop().child(nom); }
+    void inerte(const QString& nom) const { champ(nom)->setMouseEnabled(false); }
+    void ecrire(const QString& nom, const QString& texte) const { champ(nom)->setText(texte); }
+};
+
+// Labelled button that stays on frame 1; the host writes `etiquette`.
+class BtEtiquette : public Controle {
+public:
+    using Controle::Controle;
+protected:
+    void entreeImage1() override;
+};
+
+// Three-frame option button with the host's text in `texteOption`.
+class BtCouleur : public Controle {
+public:
+    BtCouleur(Prop& p, bool texteInerte);
+    void allerImg1(Event&);
+    void allerImg2(Event&);
+    void allerImg3(Event&);
+protected:
+    void entreeImage1() override;
+private:
+    bool texteInerte_;
+};
+
+// Button that grows under the pointer and keeps its start scale.
+class BtGrossissant : public Controle {
+public:
+    enum class Legende { Aucune, Jouer, Go, Lettres };
+    struct Modele {
+        double facteur = 2;
+        bool avecImages = false;  // frames 2 and 3 and the hand cursor
+        Legende legende = Legende::Aucune;
+    };
+    BtGrossissant(Prop& p, Modele m);
+
+    double echX = 1;
+    double echY = 1;
+
+    void zoomer(Event&);
+    void dezoomer(Event&);
+    void survol_Bt(Event&);
+    void press_Bt(Event&);
+    void lacher_Bt(Event&);
+    const Modele& modele() const { return modele_; }
+protected:
+    void entreeImage1() override;
+private:
+    void lireEchelle();
+    Modele modele_;
+};
+
+// Pastille showing one character of its instance name in `numero`; the
+// active member also follows the pointer with its three frames.
+class PastilleNumerotee : public Controle {
+public:
+    PastilleNumerotee(Prop& p, int position, bool active);
+    void allerImg1(Event&);
+    void allerImg2(Event&);
+    void allerImg3(Event&);
+protected:
+    void entreeImage1() override;
+private:
+    int position_;
+    bool active_;
+};
+
+// Step button `btRegleN` inside a ruler: sends the ruler to frame N + 1.
+class BtRegle : public Controle {
+public:
+    enum class Mode {
+        Appui,   // moves the ruler on press
+        Clic,    // on click
+        CtrlUp,  // on press, and keeps ctrlUP for the release
+        Copie,   // on click, and marks the label of the current step
+    };
+    BtRegle(Prop& p, Mode mode);
+
+    unsigned noBt = 0;
+    bool ctrlUP = false;
+    TextFormat formatJauneGras;
+    TextFormat formatBlancNormal;
+
+    void allerEtape(Event&);
+    void CtrlUpToTrue(Event&);
+    Mode mode() const { return mode_; }
+protected:
+    void entreeImage1() override;
+private:
+    // The label of a sibling button of the same ruler.
+    PropRef etiquetteDe(const QString& nomBouton) const;
+    Mode mode_;
+    bool chiffreLu_ = false;  // the name has a digit at its position
+};
+
+// Button whose `etiquette` shows a fixed caption while over or pressed.
+class BtLegende : public Controle {
+public:
+    enum class Modele {
+        Boucle,       // "Boucle", never changes frame, no hand cursor
+        Initialiser,  // "Sommaire", three frames, hand cursor
+    };
+    BtLegende(Prop& p, Modele m);
+
+    void afficherTexte(Event&);
+    void masquerTexte(Event&);
+    void allerImg1(Event&);
+    void allerImg2(Event&);
+    void allerImg3(Event&);
+protected:
+    void entreeImage1() override;
+private:
+    Modele modele_;
+};
+
+// The definitions bubble: frame 1 closed, frame 2 open with `etiquette` over
+// the panel `fond`, which follows the text's height on every display tick.
+class Bulle : public Controle {
+public:
+    explicit Bulle(Prop& p);
+    ~Bulle() override;
+
+    void allerImg(Event&);
+    void ajusterHauteurFond(Event&);
+protected:
+    void entreeImage1() override;
+private:
+    void entreeImage2();
+};
+
+// The camera's burst of light: rests on frame 1 until its host plays it.
+class FlashPhoto : public Behaviour {
+public:
+    explicit FlashPhoto(Prop& p);
+};
+
+}

@@ -1,0 +1,342 @@
+// The activity shell on its fixture activity: index, moves, navigation,
+// panel layouts, two-screen options, reset and the step timer.
+#include <gtest/gtest.h>
+#include <memory>
+#include "platform/Log.h"
+#include "platform/Stage.h"
+#include "platform/TestKit.h"
+#include "tests/fixture/ActiviteEssai.h"
+
+using namespace lab;
+using namespace lab::fw;
+
+namespace {
+
+struct Shell : ::testing::Test {
+    TestKit kit;
+    ActiviteEssai* act = nullptr;
+    std::unique_ptr<ActiviteEssai> owner;
+    int faults = 0;
+
+    void SetUp() override
+    {
+        faults = faultCount();
+        kit.open(QStringLiteral("ActiviteEssai"), [&](Scope& s) {
+            owner = std::make_unique<ActiviteEssai>(s);
+            act = owner.get();
+        });
+    }
+    void TearDown() override
+    {
+        kit.close();
+        owner.reset();
+        EXPECT_EQ(faultCount(), faults) << "an authoring fault was logged";
+    }
+    QString text(const char* path) { return kit.find(QString::fromUtf8(path))->text(); }
+    bool shown(const char* path) { return kit.find(QString::fromUtf8(path))->visible(); }
+    void click(const char* path) { ASSERT_TRUE(kit.clickOn(QString::fromUtf8(path))) << path; }
+    int tickHandlers() { return act->boucleAttachee(2) + act->boucleAttachee(3) + act->boucleAttachee(4); }
+};
+
+TEST_F(Shell, IndexEntryWritesCaptionsIntroAndHidesTheButtons)
+{
+    EXPECT_EQ(act->ecranCourant, 1);
+    EXPECT_EQ(text("btOption1.texteOption"), "1) Glisser et déposer ");  // trailing blank kept
+    EXPECT_EQ(text("btOption2.texteOption"), "2) Une règle en deux écrans");
+    EXPECT_EQ(text("btOption4.texteOption"), "4) Répondre aux questions");
+    EXPECT_EQ(text("affichage"), "Bienvenue dans l’activité d’essai.\nChoisis une partie.\n\nRéponds ensuite aux questions.");
+    EXPECT_FALSE(kit.find("affichage")->mouseEnabled());
+    for (const char* b : {"btSuite", "btIndex", "btReset", "bulle"}) EXPECT_FALSE(shown(b)) << b;
+    EXPECT_EQ(text("btSuite.etiquette"), "Activité suivante");
+    EXPECT_EQ(text("btIndex.etiquette"), "Recommencer tout");
+    EXPECT_EQ(text("btReset.etiquette"), "Recommencer l'activité");
+    EXPECT_EQ(act->miseEnPlaceIndex, 1);
+}
+
+TEST_F(Shell, HoverPreviewOnlyOnTheFirstOptions)
+{
+    EXPECT_TRUE(kit.find("btOption1")->handCursor());
+    EXPECT_TRUE(kit.find("btOption2")->handCursor());
+    EXPECT_FALSE(kit.find("btOption3")->handCursor());
+    EXPECT_FALSE(kit.find("btOption4")->handCursor());
+    QPointF c2 = kit.centreOf("btOption2"), c3 = kit.centreOf("btOption3");
+    kit.move(c2.x(), c2.y());
+    EXPECT_EQ(kit.find("apercu")->currentFrame(), 2);
+    kit.move(c3.x(), c3.y());  // out of 2, over 3: no preview there
+    EXPECT_EQ(kit.find("apercu")->currentFrame(), 1);
+}
+
+TEST_F(Shell, SecondIndexEntryAttachesEverythingOnceAgain)
+{
+    click("btOption1");
+    kit.ticks(2);
+    click("btIndex");
+    EXPECT_EQ(act->ecranCourant, 1);
+    EXPECT_EQ(act->miseEnPlaceIndex, 2);
+    for (const char* b : {"btSuite", "btIndex", "btReset"}) EXPECT_FALSE(shown(b)) << b;
+    // Each handler once: the option leads to its screen with one click.
+    EXPECT_EQ(kit.find("btOption1")->handlerCount(EventType::Click), 1);
+    EXPECT_EQ(kit.find("btSuite")->handlerCount(EventType::Click), 1);
+    EXPECT_TRUE(kit.find("btOption1")->has(EventType::Over, static_cast<ControleurActivite*>(act), &ControleurActivite::survoler));
+    EXPECT_FALSE(kit.find("btOption3")->has(EventType::Over, static_cast<ControleurActivite*>(act), &ControleurActivite::survoler));
+}
+
+TEST_F(Shell, OptionClickLeavesWithPreviewHandlersDetached)
+{
+    QPointF c = kit.centreOf("btOption1");
+    kit.move(c.x(), c.y());
+    ASSERT_EQ(kit.find("apercu")->currentFrame(), 2);
+    kit.press();
+    kit.release();
+    EXPECT_EQ(act->ecranCourant, 2);
+    click("btIndex");
+    EXPECT_EQ(kit.find("apercu")->currentFrame(), 1);  // put back by the activity's own set-up
+    EXPECT_TRUE(kit.find("btOption1")->has(EventType::Over, static_cast<ControleurActivite*>(act), &ControleurActivite::survoler));
+}
+
+TEST_F(Shell, EntryOfAnActivityScreenSetsTheNavigationButtons)
+{
+    click("btOption1");
+    EXPECT_EQ(act->ecranCourant, 2);
+    EXPECT_TRUE(shown("btSuite"));
+    EXPECT_TRUE(shown("btIndex"));
+    EXPECT_TRUE(shown("btReset"));
+    EXPECT_TRUE(shown("bulle"));
+    EXPECT_EQ(text("btSuite.etiquette"), "Activité suivante");
+    // The panel shows the previous lines on the first tick, then the screen's own.
+    EXPECT_EQ(tickHandlers(), 1);
+    kit.ticks(1);
+    EXPECT_EQ(text("affichage"), "Fais glisser la fiole près de la lampe.\n\n\n\n");
+    EXPECT_EQ(text("etiquetEtape"), "0");
+}
+
+TEST_F(Shell, OneClickMakesOneMove)
+{
+    click("btOption1");
+    kit.ticks(2);
+    // btSuite on 2 leads to 3, whose entry captions it again: one move only.
+    click("btSuite");
+    EXPECT_EQ(act->ecranCourant, 3);
+    EXPECT_EQ(act->sortiesEcran2, 1);
+    EXPECT_EQ(text("btSuite.etiquette"), "Poursuivre l'activité");
+    EXPECT_FALSE(act->boucleAttachee(2));
+    EXPECT_TRUE(act->boucleAttachee(3));
+}
+
+TEST_F(Shell, RecommencerToutRunsTheIndexExitActionsOnly)
+{
+    click("btOption1");
+    click("btIndex");
+    EXPECT_EQ(act->sortiesIndexEcran2, 1);
+    EXPECT_EQ(act->sortiesEcran2, 0);
+    EXPECT_EQ(tickHandlers(), 0);
+}
+
+TEST_F(Shell, RecommencerToutFromTheQuizEntersTheIndexOnce)
+{
+    click("btOption4");
+    ASSERT_EQ(act->ecranCourant, 6);
+    // The shell's and the quiz's handlers both lead to the index.
+    EXPECT_EQ(kit.find("btIndex")->handlerCount(EventType::Click), 2);
+    const int before = act->miseEnPlaceIndex;
+    click("btIndex");
+    EXPECT_EQ(act->ecranCourant, 1);
+    EXPECT_EQ(act->miseEnPlaceIndex, before + 1);
+    // After the quiz was visited, btIndex on a screen still enters the index once.
+    click("btOption1");
+    click("btIndex");
+    EXPECT_EQ(act->miseEnPlaceIndex, before + 2);
+    EXPECT_EQ(act->sortiesIndexEcran2, 1);
+    EXPECT_EQ(tickHandlers(), 0);
+}
+
+TEST_F(Shell, ResetOnTheSameScreenRunsTheSetUpAgain)
+{
+    click("btOption1");
+    kit.ticks(1);
+    ASSERT_TRUE(kit.drag("fiole", 590, 440));
+    EXPECT_EQ(kit.find("fiole")->x(), 600);
+    kit.ticks(1);
+    EXPECT_EQ(act->etape, 2u);
+    click("btReset");
+    EXPECT_EQ(act->etape, 0u);
+    EXPECT_EQ(kit.find("fiole")->x(), 300);
+    EXPECT_EQ(act->ecranCourant, 2);
+    EXPECT_TRUE(act->boucleAttachee(2));
+}
+
+TEST_F(Shell, DropZoneBoundsAreStrictAndMissesGoHome)
+{
+    click("btOption1");
+    kit.ticks(1);
+    struct Case {
+        double to;
+        double x;
+        unsigned step;
+    } cases[] = {{640, 300, 0}, {520, 300, 0}, {800, 300, 0}, {560, 600, 1}};
+    for (const Case& c : cases) {
+        click("btReset");
+        kit.ticks(1);
+        QPointF from = kit.centreOf("fiole");
+        kit.move(from.x(), from.y());
+        kit.press();
+        kit.move(c.to, from.y());
+        kit.release();
+        EXPECT_EQ(kit.find("fiole")->x(), c.x) << c.to;
+        EXPECT_EQ(act->etape, c.step) << c.to;
+    }
+}
+
+TEST_F(Shell, GatedPropIsLiveOnlyAtItsStep)
+{
+    click("btOption1");
+    kit.ticks(3);
+    PropRef f = kit.find("fiole");
+    EXPECT_TRUE(f->handCursor());
+    EXPECT_EQ(f->handlerCount(EventType::Press), 1);  // once, however many ticks
+    ASSERT_TRUE(kit.drag("fiole", 590, 440));
+    kit.ticks(2);
+    EXPECT_FALSE(f->handCursor());
+    EXPECT_EQ(f->handlerCount(EventType::Press), 0);
+}
+
+TEST_F(Shell, StepTimerWaitsItsSecondsAndIsNeverCancelled)
+{
+    click("btOption1");
+    kit.ticks(1);
+    ASSERT_TRUE(kit.drag("fiole", 590, 440));
+    kit.ticks(1);  // step 1 -> 2 on the same tick: separate rows; the wait starts
+    EXPECT_EQ(act->etape, 2u);
+    EXPECT_FALSE(act->actionFin);
+    kit.wait(1.0);
+    EXPECT_FALSE(act->actionFin);
+    EXPECT_EQ(act->etape, 2u);
+    kit.wait(1.05);
+    kit.ticks(1);
+    EXPECT_TRUE(act->actionFin);
+    EXPECT_EQ(act->etape, 3u);
+    EXPECT_EQ(text("affichage"), "Attends un peu…\n\n\n\nSi tu as bien compris, passe à l'activité suivante.");
+}
+
+TEST_F(Shell, WaitStartedBeforeAResetStillEnds)
+{
+    click("btOption1");
+    kit.ticks(1);
+    ASSERT_TRUE(kit.drag("fiole", 590, 440));
+    kit.ticks(1);
+    kit.wait(0.5);
+    click("btReset");
+    EXPECT_FALSE(act->actionFin);
+    kit.wait(1.6);
+    EXPECT_TRUE(act->actionFin);  // the old wait ended although the screen is back at step 0
+    EXPECT_EQ(act->etape, 0u);
+}
+
+TEST_F(Shell, TwoScreenOptionContinuesTheFirstScreensUpdate)
+{
+    click("btOption2");
+    ASSERT_EQ(act->ecranCourant, 3);
+    kit.ticks(1);
+    EXPECT_EQ(text("affichage"), "Clique sur la pastille.\n\n\n");  // single breaks
+    click("pastille");
+    kit.ticks(1);
+    // The step logic moved on to screen 4 with the same update running.
+    EXPECT_EQ(act->ecranCourant, 4);
+    EXPECT_TRUE(act->boucleAttachee(3));
+    EXPECT_FALSE(act->boucleAttachee(4));
+    EXPECT_EQ(text("btSuite.etiquette"), "Activité suivante");
+    kit.ticks(1);
+    EXPECT_EQ(act->etape, 0u);  // the ruler's frame 1
+    EXPECT_EQ(kit.find("regle.btRegle2")->alpha(), 0.3);
+    EXPECT_FALSE(kit.find("regle.btRegle2")->mouseEnabled());
+    click("regle.btRegle1");
+    kit.ticks(1);
+    EXPECT_EQ(act->etape, 1u);
+    kit.ticks(1);
+    EXPECT_EQ(kit.find("regle.btRegle2")->alpha(), 1.0);
+    EXPECT_EQ(kit.find("regle.btRegle3")->alpha(), 0.3);
+    // Leaving the continuing screen detaches the first screen's update.
+    click("btSuite");
+    EXPECT_EQ(act->ecranCourant, 5);
+    EXPECT_EQ(tickHandlers(), 0);
+}
+
+TEST_F(Shell, ResetBackToAnEarlierScreen)
+{
+    click("btOption2");
+    click("pastille");  // inert until the first tick gates it
+    kit.ticks(1);
+    EXPECT_EQ(act->ecranCourant, 3);
+    click("pastille");
+    kit.ticks(1);
+    ASSERT_EQ(act->ecranCourant, 4);
+    click("btReset");
+    EXPECT_EQ(act->ecranCourant, 3);
+    EXPECT_EQ(act->etape, 0u);
+    EXPECT_TRUE(kit.find("pastille")->visible());
+    EXPECT_EQ(text("btSuite.etiquette"), "Poursuivre l'activité");
+    EXPECT_TRUE(act->boucleAttachee(3));
+}
+
+TEST_F(Shell, ScreenWithoutResetOrBubble)
+{
+    click("btOption3");
+    ASSERT_EQ(act->ecranCourant, 5);
+    EXPECT_FALSE(shown("btReset"));
+    EXPECT_FALSE(shown("bulle"));
+    EXPECT_EQ(text("btSuite.etiquette"), "Répondre aux questions");
+}
+
+TEST_F(Shell, MovingToTheScreenShownDoesNothing)
+{
+    click("btOption1");
+    kit.ticks(1);
+    ASSERT_TRUE(kit.drag("fiole", 590, 440));
+    act->allerEcran(2);
+    EXPECT_EQ(kit.find("fiole")->x(), 600);  // no set-up ran
+}
+
+TEST_F(Shell, BubbleShowsTheScreensTextWhileOpen)
+{
+    click("btOption1");
+    click("bulle");
+    kit.ticks(1);
+    EXPECT_EQ(kit.find("bulle")->currentFrame(), 2);
+    EXPECT_EQ(text("bulle.etiquette"), "Une fiole est un récipient en verre.\n\nLa lampe éclaire la paillasse.");
+    click("btSuite");  // the next set-up closes it
+    EXPECT_EQ(kit.find("bulle")->currentFrame(), 1);
+}
+
+TEST(ShellLayouts, FourPanelLayoutsAsExactStrings)
+{
+    struct Case {
+        MiseEnPage m;
+        const char* want;
+    } cases[] = {
+        {MiseEnPage::standard, "a\nb\nc\n\nd"},
+        {MiseEnPage::sautsSimples, "a\nb\nc\nd"},
+        {MiseEnPage::sansSaut, "abcd"},
+        {MiseEnPage::secondPanneau, "a\nb\nc\n\nd"},
+    };
+    TestKit kit;
+    std::unique_ptr<ActiviteEssai> act;
+    kit.open(QStringLiteral("ActiviteEssai"), [&](Scope& s) { act = std::make_unique<ActiviteEssai>(s); });
+    act->ligne1 = "a";
+    act->ligne2 = "b";
+    act->ligne3 = "c";
+    act->ligne4 = "d";
+    for (const Case& c : cases) EXPECT_EQ(act->textePanneau(c.m), QString::fromUtf8(c.want));
+    act->ligne2 = act->ligne3 = act->ligne4 = QString();
+    EXPECT_EQ(act->textePanneau(MiseEnPage::standard), "a\n\n\n\n");
+    kit.close();
+}
+
+TEST_F(Shell, ScreenshotsOfTheIndexAndAScreen)
+{
+    EXPECT_TRUE(kit.saveScreenshot("/tmp/shell-index.png"));
+    click("btOption1");
+    kit.ticks(6);
+    EXPECT_TRUE(kit.saveScreenshot("/tmp/shell-screen2.png"));
+}
+
+}

@@ -3,11 +3,12 @@
 #include <functional>
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/ScrollBar.h"
 #include "platform/Stage.h"
 
 namespace lab {
 
-Scope::Scope(Stage& stage, QString module) : stage_(&stage), module_(std::move(module)) {}
+Scope::Scope(Stage& stage, QString module) : stage_(&stage), module_(std::move(module)) { registerPlatformClasses(*this); }
 
 Scope::~Scope() { close(); }
 

@@ -1,5 +1,6 @@
 #include "framework/quiz/MoteurQuestions.h"
 #include <algorithm>
+#include <cstdint>
 #include "framework/shell/ControleurActivite.h"
 #include "platform/Scope.h"
 

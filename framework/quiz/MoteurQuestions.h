@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <cstdint>
 #include <memory>
 #include "framework/quiz/BanqueQuestions.h"
 #include "framework/quiz/Illustration.h"
@@ -27,7 +26,7 @@ public:
     MoteurQuestions& operator=(const MoteurQuestions&) = delete;
 
     // What the activity's illustration does on each frame. The activity fills
-    // it any time before the quiz screen is first entered.
+    // it before the quiz screen is entered (each entry's illustration reads it).
     std::shared_ptr<TableIllustration> illustration;
 
     // --- state

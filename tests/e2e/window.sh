@@ -8,10 +8,13 @@ if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
   echo "xvfb-run and xdotool are needed"; exit 1
 fi
 if [ "${3:-}" = --inner ]; then
+  # A real window on the virtual display, whatever the tests' environment says.
+  export QT_QPA_PLATFORM=xcb
   "$bin/lab" Fixture >"$out/e2e-lab.log" 2>&1 &
   pid=$!
   trap 'kill $pid 2>/dev/null || true' EXIT
-  win=$(xdotool search --sync --onlyvisible --name "Travaux pratiques" | head -n 1)
+  win=$(timeout 60 xdotool search --sync --onlyvisible --name "Travaux pratiques" | head -n 1)
+  [ -n "$win" ] || { echo "the window did not appear"; cat "$out/e2e-lab.log"; exit 1; }
   sleep 0.5
   # Screen 1: the option button leads to screen 2.
   xdotool mousemove --window "$win" 512 330 click 1

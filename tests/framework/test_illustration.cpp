@@ -154,6 +154,7 @@ protected:
         dir_ = std::make_unique<labtest::AssetDir>(labtest::uniqueModule(), bibliotheque(reponse),
                                                    std::map<QString, QByteArray>{{QStringLiteral("carre.svg"), kCarre}});
         kit.open(dir_->module(), [&](Scope& s) { registerQuiz(s, table_); });
+        kit.find(QString())->stop();
         ASSERT_TRUE(image());
     }
 

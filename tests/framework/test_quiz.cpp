@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -509,9 +510,12 @@ TEST_F(Quiz, OptionsFollowThePointerUntilAnsweredThenFreeze)
 {
     ouvrir(ecrireBanque(banqueDe(2)));
     versQuiz();
-    EXPECT_EQ(images(), (std::vector<int>{1, 1, 1, 1, 1}));
+    kit.move(900, 40);  // off the options (the index click left the pointer over option 5)
+    kit.ticks(4);
+    EXPECT_EQ(images(), (std::vector<int>{1, 1, 1, 1, 1})) << "options never play by themselves";
     survoler(2);
     EXPECT_EQ(images(), (std::vector<int>{1, 2, 1, 1, 1}));
+    EXPECT_FALSE(kit.stage().handCursorShown()) << "options show no hand cursor";
     survoler(3);
     EXPECT_EQ(images(), (std::vector<int>{1, 1, 2, 1, 1}));
     kit.move(900, 40);

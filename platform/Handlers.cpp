@@ -1,5 +1,6 @@
 #include "platform/Handlers.h"
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include "platform/Log.h"
 
@@ -35,8 +36,23 @@ void HandlerSet::dispatch(Event& e) const
 {
     if (entries_.empty()) return;
     // The snapshot keeps each entry (and the code it carries) alive until the
-    // dispatch is over, even if the set or its owner goes meanwhile.
-    const std::vector<std::shared_ptr<HandlerEntry>> snapshot = entries_;
+    // dispatch is over, even if the set or its owner goes meanwhile. Snapshots
+    // are pooled per nesting depth, so a steady dispatch allocates nothing.
+    static thread_local std::deque<std::vector<std::shared_ptr<HandlerEntry>>> pool;
+    static thread_local size_t depth = 0;
+    if (pool.size() <= depth) pool.emplace_back();
+    auto& snapshot = pool[depth];
+    snapshot.assign(entries_.begin(), entries_.end());
+    ++depth;
+    struct Unwind {
+        std::vector<std::shared_ptr<HandlerEntry>>& s;
+        size_t& d;
+        ~Unwind()
+        {
+            --d;
+            s.clear();
+        }
+    } unwind{snapshot, depth};
     for (const auto& h : snapshot) {
         if (!h->alive) continue;
         try {

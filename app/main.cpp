@@ -1,20 +1,23 @@
 #include <QGuiApplication>
 #include <cstdio>
+#include <memory>
+#include "launcher/Lanceur.h"
 #include "platform/Log.h"
 #include "platform/ModuleHost.h"
 #include "platform/SoundPlayer.h"
 #include "platform/Stage.h"
 #include "platform/StageWindow.h"
 
-// The program: one window showing one module. With no argument it opens the
-// default module; `lab MODULE` opens that module alone.
+// The program: one window. With no argument it starts the launcher, full
+// screen; `lab MODULE` runs that module alone.
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("lab"));
     const QStringList args = QGuiApplication::arguments();
-    const QString module = args.size() > 1 ? args[1] : QStringLiteral("Fixture");
-    if (!lab::ModuleHost::validName(module)) {
+    const bool alone = args.size() > 1;
+    const QString module = alone ? args[1] : QString();
+    if (alone && !lab::ModuleHost::validName(module)) {
         std::fprintf(stderr, "not a module name: %s\n", qPrintable(module));
         return 2;
     }
@@ -25,11 +28,19 @@ int main(int argc, char** argv)
     stage.setRequestHandler([&window](const QString& command, const QString& argument) {
         if (command == QLatin1String("fullscreen")) window.setFullScreen(argument == QLatin1String("true"));
     });
-    lab::ModuleHost host(stage, stage.rootRef());
-    host.load(module);
-    window.show();
+    std::unique_ptr<lab::ModuleHost> host;
+    std::unique_ptr<lab::lanceur::Lanceur> launcher;
+    if (alone) {
+        host = std::make_unique<lab::ModuleHost>(stage, stage.rootRef());
+        host->load(module);
+    } else {
+        launcher = std::make_unique<lab::lanceur::Lanceur>(stage);
+    }
+    // The launcher has asked for full screen already.
+    if (!window.isVisible()) window.show();
     const int rc = QGuiApplication::exec();
-    host.unload();
+    launcher.reset();
+    if (host) host->unload();
     stage.runPosted();
     stage.setSoundSink(nullptr);
     return rc;

@@ -9,19 +9,49 @@
 #include "platform/Scope.h"
 #include "platform/Stage.h"
 #include "platform/TestKit.h"
+#include "platform/WebPage.h"
+#include "launcher/Lanceur.h"
 
 namespace lab {
 
-Scenario::Scenario() : stage_(std::make_unique<Stage>()), host_(std::make_unique<ModuleHost>(*stage_, stage_->rootRef())) {}
+Scenario::Scenario() : stage_(std::make_unique<Stage>()), host_(std::make_unique<ModuleHost>(*stage_, stage_->rootRef()))
+{
+    stage_->setRequestHandler([this](const QString& command, const QString& argument) {
+        if (command == QLatin1String("fullscreen") && argument == QLatin1String("true")) ++fullScreenRequests_;
+    });
+}
 
 Scenario::~Scenario()
 {
+    if (launcher_) {
+        launcher_.reset();
+        setWebOpener(nullptr);
+    }
     host_->unload();
     stage_->runPosted();
 }
 
+ModuleHost* Scenario::currentHost() const
+{
+    if (!launcher_) return host_.get();
+    return launcher_->controleur().monChargeur.get();
+}
+
 bool Scenario::open(const QString& module)
 {
+    if (module == QLatin1String("launcher")) {
+        // A headless run never opens the browser.
+        setWebOpener([this](const QUrl& url) {
+            lastWebPage_ = url.toString();
+            return true;
+        });
+        launcher_ = std::make_unique<lanceur::Lanceur>(*stage_);
+        if (!launcher_->assetsCharges()) {
+            error_ = QStringLiteral("the launcher's assets did not load");
+            return false;
+        }
+        return true;
+    }
     host_->load(module);
     stage_->runPosted();
     if (host_->state() != ModuleHost::State::Running) {
@@ -33,6 +63,17 @@ bool Scenario::open(const QString& module)
 
 PropRef Scenario::find(const QString& path) const
 {
+    if (launcher_) {
+        if (path == QLatin1String("module") || path.startsWith(QLatin1String("module."))) {
+            ModuleHost* h = currentHost();
+            Scope* m = h && h->state() == ModuleHost::State::Running ? h->scope() : nullptr;
+            if (!m) return {};
+            PropRef root = m->root();
+            return path.size() == 6 ? root : root->find(path.mid(7));
+        }
+        PropRef root = launcher_->scope().root();
+        return path.isEmpty() || path == QLatin1String("root") ? root : root->find(path);
+    }
     Scope* s = host_->scope();
     if (!s) return {};
     PropRef root = s->root();
@@ -105,8 +146,20 @@ QString Scenario::property(const QString& path, const QString& prop, bool& known
             return stage_->handCursorShown() ? QStringLiteral("hand")
                    : stage_->textCursorShown() ? QStringLiteral("text") : QStringLiteral("arrow");
         if (prop == QLatin1String("dragging")) return boolText(!stage_->dragged().empty());
+        ModuleHost* h = currentHost();
         if (prop == QLatin1String("module"))
-            return host_->state() == ModuleHost::State::Running ? host_->moduleName() : QStringLiteral("none");
+            return h && h->state() == ModuleHost::State::Running ? h->moduleName() : QStringLiteral("none");
+        if (prop == QLatin1String("host")) {
+            if (!h) return QStringLiteral("none");
+            switch (h->state()) {
+            case ModuleHost::State::Empty: return QStringLiteral("empty");
+            case ModuleHost::State::Loading: return QStringLiteral("loading");
+            case ModuleHost::State::Running: return QStringLiteral("running");
+            case ModuleHost::State::Failed: return QStringLiteral("failed");
+            }
+        }
+        if (prop == QLatin1String("web")) return lastWebPage_.isEmpty() ? QStringLiteral("none") : lastWebPage_;
+        if (prop == QLatin1String("fullscreen")) return QString::number(fullScreenRequests_);
         known = false;
         return {};
     }
@@ -197,6 +250,12 @@ bool Scenario::step(const QStringList& w, const QString& rest)
         double s;
         if (!num(1, s)) return false;
         stage_->advanceBy(static_cast<std::int64_t>(std::llround(s * 1e6)));
+    } else if (cmd == QLatin1String("map")) {
+        // map CODE MODULE: in the launcher, the item CODE opens MODULE instead.
+        if (!launcher_ || w.size() != 3 || !launcher_->controleur().remplacerModule(w[1], w[2])) {
+            error_ = QStringLiteral("map CODE MODULE, with the code of an active item, in the launcher only");
+            return false;
+        }
     } else if (cmd == QLatin1String("type")) {
         stage_->typeText(unquote(rest));
     } else if (cmd == QLatin1String("shot")) {

@@ -9,14 +9,20 @@ namespace lab {
 
 class Stage;
 class ModuleHost;
+namespace lanceur {
+class Lanceur;
+}
 
 // Runs a module headless from a text script of pointer actions, ticks and
-// expectations (docs/scenarios.md).
+// expectations (docs/scenarios.md). The module name "launcher" runs the
+// launcher itself: paths start at its root, "module" names the root of the
+// module running in its newest host, and web pages are recorded, not opened.
 class Scenario {
 public:
     Scenario();
     ~Scenario();
-    // Loads modules/<module>.so beside the program into a headless stage.
+    // Loads modules/<module>.so beside the program into a headless stage,
+    // or starts the launcher for "launcher".
     bool open(const QString& module);
     // Runs every line; stops at the first failure. `name` labels messages.
     bool run(const QString& script, const QString& name);
@@ -29,6 +35,8 @@ public:
     Stage& stage() { return *stage_; }
     PropRef find(const QString& path) const;
     ModuleHost& host() { return *host_; }
+    // The launcher, when the scenario runs it; null otherwise.
+    lanceur::Lanceur* launcher() const { return launcher_.get(); }
 
 private:
     bool step(const QStringList& words, const QString& rest);
@@ -36,6 +44,11 @@ private:
     QString property(const QString& path, const QString& property, bool& known) const;
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<ModuleHost> host_;
+    std::unique_ptr<lanceur::Lanceur> launcher_;
+    // The host whose module `stage module` and paths under "module" name.
+    ModuleHost* currentHost() const;
+    QString lastWebPage_;
+    int fullScreenRequests_ = 0;
     QString out_ = QStringLiteral(".");
     QString error_;
     QStringList log_;

@@ -1,0 +1,81 @@
+#include "launcher/MotDePasse.h"
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace lab::motdepasse {
+
+QByteArray pbkdf2Sha256(const QByteArray& motDePasse, const QByteArray& sel, int iterations, int longueur)
+{
+    if (iterations < 1 || longueur < 1) return {};
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, motDePasse);
+    QByteArray cle;
+    cle.reserve(longueur);
+    for (quint32 bloc = 1; cle.size() < longueur; ++bloc) {
+        const char numero[4] = {static_cast<char>(bloc >> 24), static_cast<char>(bloc >> 16),
+                                static_cast<char>(bloc >> 8), static_cast<char>(bloc)};
+        mac.reset();
+        mac.addData(sel);
+        mac.addData(numero, 4);
+        QByteArray u = mac.result();
+        QByteArray t = u;
+        for (int i = 1; i < iterations; ++i) {
+            mac.reset();
+            mac.addData(u);
+            u = mac.result();
+            for (int k = 0; k < t.size(); ++k) t[k] = static_cast<char>(t[k] ^ u[k]);
+        }
+        cle += t;
+    }
+    cle.truncate(longueur);
+    return cle;
+}
+
+std::optional<Empreinte> lireEmpreinte(const QString& texte)
+{
+    static const QRegularExpression forme(QStringLiteral("\\A([1-9][0-9]{0,7})\\$((?:[0-9a-f]{2}){8,64})\\$([0-9a-f]{64})\\z"));
+    const QRegularExpressionMatch m = forme.match(texte);
+    if (!m.hasMatch()) return std::nullopt;
+    Empreinte e;
+    e.iterations = m.captured(1).toInt();
+    if (e.iterations > kIterationsMax) return std::nullopt;
+    e.sel = QByteArray::fromHex(m.captured(2).toLatin1());
+    e.cle = QByteArray::fromHex(m.captured(3).toLatin1());
+    return e;
+}
+
+QString ecrireEmpreinte(const Empreinte& e)
+{
+    return QStringLiteral("%1$%2$%3")
+        .arg(e.iterations)
+        .arg(QString::fromLatin1(e.sel.toHex()), QString::fromLatin1(e.cle.toHex()));
+}
+
+Empreinte creerEmpreinte(const QString& motDePasse, int iterations)
+{
+    Empreinte e;
+    e.iterations = iterations;
+    e.sel.resize(kTailleSel);
+    QRandomGenerator* source = QRandomGenerator::system();
+    for (int i = 0; i < kTailleSel; ++i) e.sel[i] = static_cast<char>(source->bounded(256));
+    e.cle = pbkdf2Sha256(motDePasse.toUtf8(), e.sel, iterations, kTailleCle);
+    return e;
+}
+
+bool verifier(const QString& motDePasse, const Empreinte& e)
+{
+    if (e.iterations < 1 || e.cle.isEmpty()) return false;
+    return egauxTempsConstant(pbkdf2Sha256(motDePasse.toUtf8(), e.sel, e.iterations, static_cast<int>(e.cle.size())), e.cle);
+}
+
+bool egauxTempsConstant(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size()) return false;
+    unsigned char difference = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return difference == 0;
+}
+
+}

@@ -1,0 +1,114 @@
+#include "launcher/PanneauProfesseur.h"
+#include "platform/Log.h"
+#include "platform/WebPage.h"
+
+namespace lab::lanceur {
+
+ConfigPanneau ConfigPanneau::lire(const Reglages& reglages)
+{
+    // The build checks both settings; these are for settings given by other means.
+    ConfigPanneau c{motdepasse::lireEmpreinte(reglages.empreinteMotDePasse), reglages.adresseSite};
+    if (!c.empreinte) qCWarning(lcRuntime) << "the teacher password setting is not iterations$salt$key: every password is refused";
+    if (!c.site.endsWith(QLatin1Char('/')) || !validWebAddress(c.site))
+        qCWarning(lcRuntime).noquote() << "the site address setting is not an http(s) address ending in /:" << c.site;
+    return c;
+}
+
+PanneauProfesseur::PanneauProfesseur(Prop& p, std::shared_ptr<const ConfigPanneau> config)
+    : Behaviour(p), config_(std::move(config))
+{
+    p.setFrameAction(kPageMotDePasse, [this] { entreePage1(); });
+    p.setFrameAction(kPageFiches, [this] { entreePage3(); });
+}
+
+PropRef PanneauProfesseur::enfant(const QString& nom) const
+{
+    PropRef c = prop().child(nom);
+    if (!c) qCWarning(lcAssets).noquote() << "the teacher panel has no" << nom << "on page" << prop().currentFrame();
+    return c;
+}
+
+void PanneauProfesseur::entreePage1()
+{
+    Prop& p = prop();
+    enfant(QStringLiteral("bt_Masquer"))->find(QStringLiteral("etiquette"))->setText(QStringLiteral("Retour"));
+    enfant(QStringLiteral("bt_Valider"))->find(QStringLiteral("etiquette"))->setText(QStringLiteral("Valider"));
+    p.stop();
+    enfant(QStringLiteral("bt_Masquer"))->on(EventType::Click, this, &PanneauProfesseur::masquerAvis);
+    enfant(QStringLiteral("bt_Valider"))->on(EventType::Click, this, &PanneauProfesseur::validerMotPass);
+    enfant(QStringLiteral("bt_ConnexionSite"))->on(EventType::Click, this, &PanneauProfesseur::connecterAuSite);
+}
+
+void PanneauProfesseur::entreePage3()
+{
+    Prop& p = prop();
+    enfant(QStringLiteral("bt_Masquer"))->find(QStringLiteral("etiquette"))->setText(QStringLiteral("Retour"));
+    p.stop();
+    enfant(QStringLiteral("bt_Masquer"))->on(EventType::Click, this, &PanneauProfesseur::masquerAvis);
+    PropRef pdf = enfant(QStringLiteral("bt_FichPdfl"));
+    PropRef doc = enfant(QStringLiteral("bt_FichDoc"));
+    pdf->on(EventType::Click, this, &PanneauProfesseur::lienSitePdf);
+    pdf->setHandCursor(true);
+    doc->on(EventType::Click, this, &PanneauProfesseur::lienSiteDoc);
+    doc->setHandCursor(true);
+}
+
+void PanneauProfesseur::viderMotPasse()
+{
+    if (PropRef champ = prop().child(QStringLiteral("motPasse"))) champ->setText(QString());
+}
+
+void PanneauProfesseur::afficher()
+{
+    Prop& p = prop();
+    p.setVisible(true);
+    p.gotoAndStop(kPageMotDePasse);
+    // Asked again at every opening, whatever was typed before.
+    viderMotPasse();
+}
+
+void PanneauProfesseur::masquer()
+{
+    prop().setVisible(false);
+    viderMotPasse();
+}
+
+void PanneauProfesseur::masquerAvis(Event&)
+{
+    Prop& p = prop();
+    p.setVisible(false);
+    if (p.currentFrame() != kPageFiches) p.gotoAndStop(kPageMotDePasse);
+    viderMotPasse();
+}
+
+void PanneauProfesseur::validerMotPass(Event&)
+{
+    PropRef champ = enfant(QStringLiteral("motPasse"));
+    const QString tape = champ->text();
+    champ->setText(QString());
+    const bool juste = config_->empreinte && motdepasse::verifier(tape, *config_->empreinte);
+    prop().gotoAndStop(juste ? kPageFiches : kPageRefus);
+}
+
+void PanneauProfesseur::connecterAuSite(Event&)
+{
+    openWebPage(adresseSite());
+    prop().setVisible(false);
+    viderMotPasse();
+}
+
+void PanneauProfesseur::lienSitePdf(Event&)
+{
+    openWebPage(adresseFichesPdf());
+    prop().setVisible(false);
+    prop().gotoAndStop(kPageMotDePasse);
+}
+
+void PanneauProfesseur::lienSiteDoc(Event&)
+{
+    openWebPage(adresseFichesDoc());
+    prop().setVisible(false);
+    prop().gotoAndStop(kPageMotDePasse);
+}
+
+}

@@ -83,7 +83,7 @@ void Renderer::render(QPainter& painter, Stage& stage, QSize target)
     const QTransform dev = stageToDevice(target);
     painter.setTransform(dev);
     painter.fillRect(QRectF(0, 0, Stage::kWidth, Stage::kHeight), Qt::white);
-    painter.setClipRect(QRectF(0, 0, Stage::kWidth, Stage::kHeight));
+    painter.setClipRect(QRectF(0, 0, Stage::kWidth, Stage::kHeight), painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -242,3 +242,29 @@ TEST_F(Drawing, PicturesStayCrispAtAnyScale)
 }
 
 }
+
+TEST_F(Drawing, PartialRedrawsMatchAWholeDrawing)
+{
+    const QSize size(1920, 1080);
+    Presenter pr(stage());
+    ASSERT_TRUE(pr.refresh(size));
+    auto whole = [&] {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&img);
+        Renderer r;
+        r.render(p, stage(), size);
+        return img;
+    };
+    kit.clickOn(QStringLiteral("btOption"));  // screen 2: the lamp plays
+    for (int step = 0; step < 14; ++step) {
+        kit.ticks(1);
+        if (step == 5) kit.move(300, 440), kit.press();
+        if (step > 5) kit.move(300 + 25 * (step - 5), 440);  // the flask follows along the rail
+        pr.refresh(size);
+        if (step > 1) {
+            EXPECT_LT(pr.lastDamage().boundingRect().width(), size.width()) << "step " << step << " redrew it all";
+        }
+        ASSERT_EQ(pr.frame(), whole()) << "step " << step;
+    }
+    kit.release();
+}

@@ -1,4 +1,5 @@
 #include "launcher/PanneauProfesseur.h"
+#include "platform/Stage.h"
 #include "platform/Log.h"
 #include "platform/WebPage.h"
 
@@ -63,8 +64,10 @@ void PanneauProfesseur::afficher()
     Prop& p = prop();
     p.setVisible(true);
     p.gotoAndStop(kPageMotDePasse);
-    // Asked again at every opening, whatever was typed before.
+    // Asked again at every opening, whatever was typed before; the field
+    // takes the keyboard at once.
     viderMotPasse();
+    if (Stage* s = p.stage()) s->setFocus(p.child(QStringLiteral("motPasse")));
 }
 
 void PanneauProfesseur::masquer()

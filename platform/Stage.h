@@ -62,6 +62,12 @@ public:
     void typeText(const QString& t);
     void typeBackspace();
     PropRef focus() const { return focus_; }
+    // Gives the keyboard to an input field (nothing for any other prop).
+    void setFocus(const PropRef& field)
+    {
+        Prop* f = field.get();
+        focus_ = f && f->isInput() ? field : PropRef();
+    }
 
     // --- display-wide handlers: Tick, StageMove, StageRelease
     void on(EventType t, HandlerKey key, HandlerFn fn, Scope* scope);

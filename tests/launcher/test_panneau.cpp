@@ -33,6 +33,9 @@ TEST_F(Panneau, OpensOnItsPasswordPageWithItsCaptions)
     EXPECT_TRUE(champ->isInput());
     EXPECT_TRUE(champ->isPassword());
     EXPECT_TRUE(champ->text().isEmpty());
+    kit.type(QStringLiteral("ab"));  // the field has the keyboard from the opening
+    EXPECT_EQ(champ->text(), QStringLiteral("ab"));
+    champ->setText(QString());
     taper(QStringLiteral("abc"));
     EXPECT_EQ(champ->text(), QStringLiteral("abc"));
     EXPECT_FALSE(champ->shownText().contains(QLatin1String("abc"))) << "what is typed is masked";

@@ -1,0 +1,3 @@
+#include "activities/AP503-SensCourant/ControleurSensCourant.h"
+
+LAB_MODULE(ControleurSensCourant)

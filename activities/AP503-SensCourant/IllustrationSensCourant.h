@@ -1,0 +1,9 @@
+#pragma once
+#include "framework/quiz/Illustration.h"
+
+namespace sens_courant {
+
+// What the quiz illustration does on each of its nine frames, one per question.
+lab::fw::TableIllustration tableIllustration();
+
+}

@@ -539,26 +539,36 @@ QTransform Prop::worldTransform() const
 QPointF Prop::localToGlobal(QPointF p) const { return worldTransform().map(p); }
 QPointF Prop::globalToLocal(QPointF p) const { return worldTransform().inverted().map(p); }
 
-QRectF Prop::contentBounds() const
+namespace {
+// The box of a prop's own pictures on its current frame and of its drawing.
+QRectF ownBox(const Symbol* symbol, int frame, const Graphics* graphics)
 {
     QRectF r;
-    auto add = [&](const QRectF& b) {
-        if (b.isNull() && b.width() == 0 && b.height() == 0) return;
-        r = r.isNull() ? b : r.united(b);
-    };
-    if (isText()) add(textBox());
-    if (symbol_) {
-        for (const Item& it : symbol_->items) {
-            if (it.kind != ItemKind::Art || !it.frames.contains(frame_)) continue;
-            Pose ps = it.poseAt(frame_);
+    if (symbol) {
+        for (const Item& it : symbol->items) {
+            if (it.kind != ItemKind::Art || !it.frames.contains(frame)) continue;
+            Pose ps = it.poseAt(frame);
             QTransform t;
             t.translate(ps.x, ps.y);
             t.rotate(ps.rot);
             t.scale(ps.sx, ps.sy);
-            add(t.mapRect(it.artBox));
+            const QRectF b = t.mapRect(it.artBox);
+            r = r.isNull() ? b : r.united(b);
         }
     }
-    if (graphics_) add(graphics_->bounds());
+    if (graphics && !graphics->empty()) r = r.isNull() ? graphics->bounds() : r.united(graphics->bounds());
+    return r;
+}
+}
+
+QRectF Prop::contentBounds() const
+{
+    QRectF r = isText() ? textBox() : QRectF();
+    auto add = [&](const QRectF& b) {
+        if (b.isNull()) return;
+        r = r.isNull() ? b : r.united(b);
+    };
+    add(ownBox(symbol_, frame_, graphics_.get()));
     for (const auto& c : children_) {
         if (!c->visible_) continue;
         QRectF cb = c->contentBounds();
@@ -596,21 +606,7 @@ QRectF Prop::hitBox() const
 {
     if (symbol_ && symbol_->hitArea) return *symbol_->hitArea;
     if (isText()) return textBox();
-    QRectF r;
-    if (symbol_) {
-        for (const Item& it : symbol_->items) {
-            if (it.kind != ItemKind::Art || !it.frames.contains(frame_)) continue;
-            Pose ps = it.poseAt(frame_);
-            QTransform t;
-            t.translate(ps.x, ps.y);
-            t.rotate(ps.rot);
-            t.scale(ps.sx, ps.sy);
-            QRectF b = t.mapRect(it.artBox);
-            r = r.isNull() ? b : r.united(b);
-        }
-    }
-    if (graphics_ && !graphics_->empty()) r = r.isNull() ? graphics_->bounds() : r.united(graphics_->bounds());
-    return r;
+    return ownBox(symbol_, frame_, graphics_.get());
 }
 
 // ---------------------------------------------------------------- drag

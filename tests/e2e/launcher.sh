@@ -68,7 +68,7 @@ if [ "${3:-}" = --inner ]; then
     "$bin/grab" "$out/e2e-launcher-module.png"
   fi
   # "Sommaire": back to the main menu.
-  click 38 30
+  click 996 30
   xdotool mousemove --window "$win" "$(wx 512)" "$(wy 620)"
   sleep 0.5
   "$bin/grab" "$out/e2e-launcher-back.png" "$(sx 400)" "$(sy 262)" '#16304d' "$(sx 845)" "$(sy 262)" '#10201a' "$(sx 512)" "$(sy 520)" '#eef2f5'

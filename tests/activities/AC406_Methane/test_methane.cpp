@@ -1,0 +1,208 @@
+// The combustion of methane activity: what its scenarios cannot say. Its texts
+// hold the lines they are written for and none wraps in its field; its
+// question bank has the form of every bank, with this activity's elements.
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <set>
+#include "activities/AC406_Methane/controleurActivite.h"
+#include "framework/quiz/MoteurQuestions.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/TestKit.h"
+#include "platform/Xml.h"
+
+using namespace lab;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kBanque = u"xml/C406_questMethane.xml"_s;
+
+// The activity on a headless stage, on its index.
+class Methane : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fautes_ = faultCount();
+        kit.open(u"AC406_Methane"_s, [&](Scope& s) { ctrl = std::make_unique<ac406::controleurActivite>(s); });
+        ASSERT_TRUE(ctrl);
+        kit.ticks(1);
+    }
+    void TearDown() override
+    {
+        ctrl.reset();  // as the module host unloads: the controller first, then its scope
+        kit.close();
+        EXPECT_EQ(faultCount(), fautes_) << "authoring faults were logged";
+    }
+
+    // The lines a text takes once laid out in a field.
+    int lignesDans(const QString& champ, const QString& texte)
+    {
+        PropRef f = kit.at(champ);
+        f->setText(texte);
+        return f->numLines();
+    }
+
+    TestKit kit;
+    std::unique_ptr<ac406::controleurActivite> ctrl;
+    int fautes_ = 0;
+};
+
+int lignesPropres(const QString& texte) { return static_cast<int>(texte.count(QLatin1Char('\n'))) + 1; }
+
+}
+
+// ---------------------------------------------------------------- texts
+
+TEST_F(Methane, EveryTextHoldsItsLinesAndNoneWrapsInThePanel)
+{
+    // Texts written on several lines; every other one is a single line.
+    // message440 and message450 are a heading followed by a line break.
+    const std::map<QString, int> lignes = {
+        {u"message224"_s, 2}, {u"message233"_s, 2}, {u"message301"_s, 2}, {u"message312"_s, 2},
+        {u"message331"_s, 2}, {u"message352"_s, 2}, {u"message353"_s, 2}, {u"message40"_s, 2},
+        {u"message440"_s, 2}, {u"message441"_s, 3}, {u"message442"_s, 3}, {u"message443"_s, 3},
+        {u"message444"_s, 2}, {u"message450"_s, 2}, {u"message451"_s, 3}, {u"message452"_s, 4},
+        {u"message453"_s, 5}, {u"message454"_s, 2}, {u"message52"_s, 3}, {u"message53"_s, 2},
+        {u"message54"_s, 2}, {u"message541"_s, 2}, {u"message542"_s, 2},
+    };
+    const QRegularExpression guidage(u"^message\\d+$"_s);
+    int guidages = 0, definitions = 0;
+    for (const auto& [nom, texte] : ctrl->textes) {
+        SCOPED_TRACE(nom.toStdString());
+        if (nom.startsWith(u"definition"_s)) {
+            ++definitions;  // the bubble wraps its definitions and grows with them
+            EXPECT_FALSE(texte.contains(QLatin1Char('\n')));
+            continue;
+        }
+        ASSERT_TRUE(guidage.match(nom).hasMatch());
+        ++guidages;
+        const auto it = lignes.find(nom);
+        EXPECT_EQ(lignesPropres(texte), it == lignes.end() ? 1 : it->second);
+        EXPECT_EQ(lignesDans(u"affichage"_s, texte), lignesPropres(texte)) << "wraps in the panel";
+    }
+    // 66 numbered texts of the activity and the six closing lines.
+    EXPECT_EQ(guidages + definitions, 66 + 6);
+    EXPECT_EQ(definitions, 15);
+}
+
+TEST_F(Methane, TheTypographyIsFrenchThroughout)
+{
+    for (const auto& [nom, texte] : ctrl->textes) {
+        SCOPED_TRACE(nom.toStdString());
+        // A no-break space before the high punctuation, never an ordinary one.
+        for (const QString& signe : {u":"_s, u"?"_s, u"!"_s, u";"_s}) {
+            EXPECT_FALSE(texte.contains(u" "_s + signe));
+            if (texte.contains(signe)) {
+                EXPECT_TRUE(texte.contains(QChar(0x00A0) + signe));
+            }
+        }
+        // One kind of apostrophe: the one of the fixed texts.
+        EXPECT_FALSE(texte.contains(QChar(0x2019)));
+    }
+}
+
+// ---------------------------------------------------------------- question bank
+
+namespace {
+
+struct Forme {
+    bool questionB, reponseB, reponseC;
+};
+
+// Which optional elements each question uses.
+Forme formeDe(int id)
+{
+    static const std::set<int> avecQuestionB = {8, 9, 11, 12};
+    static const std::set<int> sansReponseB = {5, 7, 13};
+    static const std::set<int> avecReponseC = {3, 4, 9, 11, 12};
+    return {avecQuestionB.contains(id), !sansReponseB.contains(id), avecReponseC.contains(id)};
+}
+
+QString lireBanque()
+{
+    QFile f(files::resolve(kBanque));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+}
+
+TEST(BanqueMethane, HasThirteenQuestionsInTheFormOfEveryBank)
+{
+    const QString texte = lireBanque();
+    ASSERT_FALSE(texte.isEmpty());
+    XmlDocument doc;
+    ASSERT_TRUE(doc.parse(texte, kBanque));
+    const XmlElement& ph = doc.root();
+    EXPECT_EQ(ph.name(), u"ph"_s);
+    ASSERT_EQ(ph.childCount(), 13);
+    std::set<QString> bonsChoix;
+    for (int i = 0; i < ph.childCount(); ++i) {
+        const XmlElement& d = ph.child(i);
+        const int id = i + 1;
+        SCOPED_TRACE(id);
+        EXPECT_EQ(d.name(), u"devoir"_s);
+        EXPECT_EQ(d.attribute(u"id"_s), QString::number(id));
+        // The elements in their order; the optional ones as this question uses them.
+        const Forme f = formeDe(id);
+        QStringList attendus = {u"questionA"_s, u"option1"_s, u"option2"_s, u"option3"_s, u"option4"_s,
+                                u"option5"_s, u"bonChoix"_s, u"reponseA"_s};
+        if (f.reponseB) attendus << u"reponseB"_s;
+        if (f.reponseC) attendus << u"reponseC"_s;
+        if (f.questionB) attendus << u"questionB"_s;
+        QStringList lus;
+        for (int k = 0; k < d.childCount(); ++k) lus << d.child(k).name();
+        EXPECT_EQ(lus, attendus);
+        EXPECT_EQ(d.childText(u"option5"_s), u"Je ne sais pas"_s);
+        const QString bon = d.childText(u"bonChoix"_s);
+        EXPECT_TRUE(QRegularExpression(u"^[1-4]$"_s).match(bon).hasMatch()) << bon.toStdString();
+        bonsChoix.insert(bon);
+        // Single lines within the longest lengths any bank has; no no-break space in this bank.
+        const std::pair<const char*, int> limites[] = {{"questionA", 108}, {"questionB", 91}, {"option1", 81},
+                                                       {"option2", 81}, {"option3", 81}, {"option4", 81},
+                                                       {"reponseA", 160}, {"reponseB", 160}, {"reponseC", 160}};
+        for (const auto& [nom, longueur] : limites) {
+            const QString t = d.childText(QString::fromLatin1(nom));
+            EXPECT_LE(t.size(), longueur) << nom;
+            EXPECT_FALSE(t.contains(QLatin1Char('\n')) || t.contains(QChar(0x00A0))) << nom;
+        }
+    }
+    EXPECT_EQ(bonsChoix.size(), 4u) << "the right answer is not always in the same place";
+}
+
+TEST(BanqueMethane, IsLaidOutAsEveryBank)
+{
+    const QStringList lignes = lireBanque().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lignes.size(), 3);
+    EXPECT_EQ(lignes.first(), u"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"_s);
+    EXPECT_EQ(lignes[1], u"<ph xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"_s);
+    EXPECT_EQ(lignes.last(), u"</ph>"_s);
+    const QRegularExpression devoir(u"^\t(<devoir id=\"\\d+\">|</devoir>)$"_s);
+    const QRegularExpression element(u"^\t\t<(\\w+)>[^<>&\t]+</\\1>$"_s);
+    for (qsizetype i = 2; i + 1 < lignes.size(); ++i) {
+        const QString& l = lignes[i];
+        EXPECT_TRUE(devoir.match(l).hasMatch() || element.match(l).hasMatch()) << i + 1 << ": " << l.toStdString();
+    }
+}
+
+TEST_F(Methane, EveryQuestionFitsTheQuizScreen)
+{
+    ctrl->allerEcran(ctrl->ecranQuestions());
+    kit.ticks(2);
+    const fw::BanqueQuestions& banque = ctrl->quiz->arboXML;
+    ASSERT_EQ(banque.nombre(), 13u);
+    for (unsigned i = 0; i < banque.nombre(); ++i) {
+        const fw::Question& q = banque.question(i);
+        SCOPED_TRACE(q.id.toStdString());
+        EXPECT_EQ(lignesDans(u"texteQuestion"_s, q.questionA + u"\n"_s + q.questionB), 2);
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_LE(lignesDans(u"option%1.texteOption"_s.arg(k), q.options[static_cast<std::size_t>(k - 1)]), 2);
+        // The explanation: one to three lines, each on a line of its own.
+        for (const QString& ligne : {q.reponseA, q.reponseB, q.reponseC})
+            EXPECT_EQ(lignesDans(u"texteReponse"_s, ligne), 1) << ligne.toStdString();
+    }
+}

@@ -325,10 +325,24 @@ PropRef Prop::child(const QString& name) const
 PropRef Prop::find(const QString& path) const
 {
     if (path.isEmpty()) return {};
-    const QStringList parts = path.split(QLatin1Char('.'));
-    PropRef cur = child(parts[0]);
-    for (int i = 1; i < parts.size() && cur; ++i) cur = cur->child(parts[i]);
-    return cur;
+    // Walks the path without splitting it, so that lookups made on every
+    // tick allocate nothing.
+    const Prop* cur = this;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype dot = path.indexOf(QLatin1Char('.'), from);
+        const QStringView name = QStringView(path).mid(from, dot < 0 ? path.size() - from : dot - from);
+        const Prop* next = nullptr;
+        for (const auto& c : cur->children_)
+            if (c->item_ && c->name_ == name) { next = c.get(); break; }
+        if (!next)
+            for (const auto& c : cur->children_)
+                if (c->name_ == name) { next = c.get(); break; }
+        if (!next) return {};
+        if (dot < 0) return PropRef(const_cast<Prop*>(next)->shared_from_this());
+        cur = next;
+        from = dot + 1;
+    }
 }
 
 PropRef Prop::childAt(int index) const

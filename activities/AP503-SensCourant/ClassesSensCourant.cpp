@@ -1,5 +1,9 @@
 #include "activities/AP503-SensCourant/ClassesSensCourant.h"
+#include <algorithm>
+#include <cmath>
+#include <array>
 #include <memory>
+#include "platform/Stage.h"
 
 using namespace lab;
 
@@ -45,6 +49,258 @@ BoucleCourant::BoucleCourant(Prop& p) : Behaviour(p)
     p.setFrameAction(p.totalFrames(), [this] { prop().stop(); });
 }
 
+
+// ---------------------------------------------------------------- wire
+
+namespace {
+// A lead's look: its outline, its colour and the shine along it.
+struct Teinte {
+    std::uint32_t contour, couleur, reflet;
+};
+constexpr Teinte kRouge{0x7a1212, 0xd62828, 0xf08080};
+constexpr Teinte kNoir{0x000000, 0x1d1d1d, 0x6a6a6a};
+
+template <class Trace>
+void tracerGaine(Graphics& g, const Teinte& t, double largeur, Trace trace)
+{
+    g.lineStyle(largeur + 2, t.contour);
+    trace();
+    g.lineStyle(largeur, t.couleur);
+    trace();
+    g.lineStyle(std::max(1.0, largeur / 4), t.reflet, 0.8);
+    trace();
+}
+}
+
+Fil::Fil(Prop& p) : Behaviour(p)
+{
+    // Frame 1's action also runs at creation, once the children exist.
+    p.setFrameAction(1, [this] {
+        prop().stop();
+        h0 = kH0;
+        prop().child(QStringLiteral("f_g"))->setHeight(kH0);
+        prop().child(QStringLiteral("f_d"))->setHeight(kH0);
+        attacher();
+    });
+    p.setFrameAction(2, [this] { attacher(); });
+}
+
+void Fil::attacher()
+{
+    for (const char* nom : {"p_g", "p_d"}) {
+        PropRef f = prop().child(QString::fromUtf8(nom));
+        f->setHandCursor(true);
+        f->gotoAndStop(prop().currentFrame());
+        f->on(EventType::Press, this, &Fil::deplacerFicheBanane);
+        f->on(EventType::Release, this, &Fil::stopperFicheBanane);
+        f->on(EventType::Move, this, &Fil::definirSensRotation);
+    }
+    // Only the plugs take the pointer: the wire's own drawing spans the
+    // whole of it.
+    prop().setMouseEnabled(false);
+    for (const char* nom : {"f_g", "f_d"}) prop().child(QString::fromUtf8(nom))->setMouseEnabled(false);
+    if (Scope* s = prop().scope()) s->on(EventType::Tick, this, &Fil::actualiserClip);
+    dessiner();
+}
+
+void Fil::deplacerFicheBanane(Event& e)
+{
+    if (premierPlan) premierPlan();
+    e.target->child(QStringLiteral("metal"))->setVisible(true);
+    e.target->startDrag(false, kZone);
+}
+
+void Fil::stopperFicheBanane(Event& e)
+{
+    e.target->stopDrag();
+    const bool droite = e.target.get() == prop().child(QStringLiteral("p_d")).get();
+    const std::function<void()>& positionner = droite ? positionnerFicheD : positionnerFicheG;
+    if (positionner) positionner();
+}
+
+void Fil::definirSensRotation(Event&)
+{
+    if (departRotation) departRotation();
+}
+
+void Fil::actualiserClip(Event&) { disposerBrins(); }
+
+void Fil::disposerBrins()
+{
+    PropRef pg = prop().child(QStringLiteral("p_g"));
+    PropRef pd = prop().child(QStringLiteral("p_d"));
+    PropRef fg = prop().child(QStringLiteral("f_g"));
+    PropRef fd = prop().child(QStringLiteral("f_d"));
+    if (pd->x() != pg->x()) {
+        const int image = pd->x() > pg->x() ? 1 : 2;
+        fg->gotoAndStop(image);
+        fd->gotoAndStop(image);
+        const double largeur = std::abs(pd->x() - fd->x()) / 2 + std::abs(pg->x() - fg->x()) / 2;
+        fg->setWidth(largeur);
+        fd->setWidth(largeur);
+    }
+    const double milieu = (pd->x() - 20) / 2 + (pg->x() + 20) / 2;
+    fg->setX(milieu);
+    fd->setX(milieu);
+    fd->setHeight(std::abs(pd->y() - fd->y()));
+    fg->setHeight(std::abs(pg->y() - fg->y()));
+    hmin = std::min(fd->height(), fg->height());
+    h_diminue = hmin - h0;
+    if (h_diminue != 0) {
+        for (const PropRef& f : {fg, fd}) {
+            f->setHeight(f->height() - h_diminue);
+            f->setY(f->y() + h_diminue);
+        }
+    }
+    dessiner();
+}
+
+void Fil::dessiner()
+{
+    // The wire runs along its strands: level at their shared top, then down
+    // into each plug.
+    Graphics& g = prop().graphics();
+    g.clear();
+    const Teinte& t = prop().currentFrame() == 2 ? kNoir : kRouge;
+    for (const char* nom : {"f_g", "f_d"}) {
+        PropRef f = prop().child(QString::fromUtf8(nom));
+        const bool versGauche = (f->currentFrame() == 1) == (f->name() == QLatin1String("f_g"));
+        const double x0 = f->x(), y0 = f->y();
+        const double x1 = x0 + (versGauche ? -f->width() : f->width()), y1 = y0 + f->height();
+        tracerGaine(g, t, 5, [&] {
+            g.moveTo(x0, y0);
+            g.curveTo(x1, y0, x1, y1);
+        });
+    }
+}
+
+// ---------------------------------------------------------------- lead
+
+CourbeDynamique::CourbeDynamique(Prop& p) : Behaviour(p)
+{
+    p.setFrameAction(1, [this] {
+        prop().stop();
+        prop().setMouseEnabled(false);  // only its plug takes the pointer
+        if (courbe_.empty()) {
+            auto c = std::make_shared<Prop>(Prop::Kind::Container, prop().scope());
+            c->setName(QStringLiteral("courbe"));
+            c->setMouseEnabled(false);
+            courbe_ = prop().addChild(PropRef(c));
+        }
+        initialiserConducteurs();
+        PropRef pd = prop().child(QStringLiteral("p_d"));
+        pd->setHandCursor(true);
+        pd->on(EventType::Over, this, &CourbeDynamique::montrerMain);
+        pd->on(EventType::Out, this, &CourbeDynamique::masquerMain);
+        pd->on(EventType::Press, this, &CourbeDynamique::deplacer);
+        pd->on(EventType::Release, this, &CourbeDynamique::relacher);
+    });
+}
+
+bool CourbeDynamique::rouge() const { return prop().name() != QLatin1String("conduDroit"); }
+
+void CourbeDynamique::regler()
+{
+    const int image = rouge() ? 1 : 2;
+    prop().child(QStringLiteral("p_g"))->child(QStringLiteral("banane"))->gotoAndStop(image);
+    prop().child(QStringLiteral("p_d"))->child(QStringLiteral("banane"))->gotoAndStop(image);
+}
+
+void CourbeDynamique::redessiner()
+{
+    PropRef pd = prop().child(QStringLiteral("p_d"));
+    pointArriveeX = pd->x();
+    pointArriveeY = pd->y();
+    ecartLargeur = (pointArriveeX - pointDepartX) / 2;
+    ecartHauteur = kEcartHauteur;
+    Graphics& g = courbe_->graphics();
+    g.clear();
+    regler();
+    tracerGaine(g, rouge() ? kRouge : kNoir, 4, [&] {
+        g.moveTo(pointDepartX, pointDepartY);
+        g.curveTo(ecartLargeur, ecartHauteur, pointArriveeX, pointArriveeY);
+    });
+}
+
+void CourbeDynamique::initialiserConducteurs()
+{
+    PropRef pg = prop().child(QStringLiteral("p_g"));
+    PropRef pd = prop().child(QStringLiteral("p_d"));
+    pointDepartX = kDepart.x();
+    pointDepartY = kDepart.y();
+    pg->setPosition(pointDepartX, pointDepartY);
+    pd->setPosition(kMaison.x(), kMaison.y());
+    redessiner();
+    prop().setChildIndex(courbe_, prop().numChildren() - 1);
+    hauteurZone = rouge() ? 190 : 130;
+    zoneDeplacement = QRectF(70, -20, 150, hauteurZone);
+    pg->gotoAndStop(2);
+    pd->gotoAndStop(1);
+    tenu = false;
+}
+
+void CourbeDynamique::montrerMain(Event&) { prop().child(QStringLiteral("p_d"))->gotoAndStop(2); }
+
+void CourbeDynamique::masquerMain(Event&) { prop().child(QStringLiteral("p_d"))->gotoAndStop(1); }
+
+void CourbeDynamique::deplacer(Event&)
+{
+    PropRef pd = prop().child(QStringLiteral("p_d"));
+    pd->startDrag(false, zoneDeplacement);
+    pd->gotoAndStop(2);
+    pd->child(QStringLiteral("metal"))->setVisible(true);
+    tenu = true;
+    if (Scope* s = prop().scope()) {
+        s->on(EventType::StageRelease, this, &CourbeDynamique::relacher);
+        s->on(EventType::StageMove, this, &CourbeDynamique::actualiserClip);
+    }
+}
+
+void CourbeDynamique::relacher(Event&)
+{
+    // The plug's own release and the display-wide one may both reach here
+    // for one release: only the first ends the drag and snaps the plug.
+    if (!tenu) return;
+    tenu = false;
+    PropRef pd = prop().child(QStringLiteral("p_d"));
+    pd->stopDrag();
+    pd->gotoAndStop(1);
+    Scope* s = prop().scope();
+    if (s) s->off(EventType::StageRelease, this, &CourbeDynamique::relacher);
+    deposer();
+    if (s) s->on(EventType::StageRelease, this, &CourbeDynamique::actualiserClip);
+    redessiner();
+}
+
+void CourbeDynamique::deposer()
+{
+    ++depots;
+    PropRef pd = prop().child(QStringLiteral("p_d"));
+    PropRef d = diode;
+    if (d.empty() && prop().parentProp()) d = prop().parentProp()->child(QStringLiteral("diode"));
+    struct Prise {
+        const char* borne;
+        QPointF point;
+    };
+    // The black lead tries the cathode first, the red lead the anode.
+    const std::array<Prise, 2> prises = rouge()
+        ? std::array<Prise, 2>{Prise{"borneR", {105, 160}}, Prise{"borneN", {185, 160}}}
+        : std::array<Prise, 2>{Prise{"borneN", {87, 103}}, Prise{"borneR", {167, 103}}};
+    if (!d.empty()) {
+        for (const Prise& p : prises) {
+            if (pd->hitTestObject(d->child(QString::fromUtf8(p.borne)))) {
+                pd->setPosition(p.point.x(), p.point.y());
+                pd->child(QStringLiteral("metal"))->setVisible(false);
+                return;
+            }
+        }
+    }
+    pd->setPosition(kMaison.x(), kMaison.y());
+    pd->child(QStringLiteral("metal"))->setVisible(true);
+}
+
+void CourbeDynamique::actualiserClip(Event&) { redessiner(); }
+
 namespace {
 template <class B>
 BehaviourFactory fabrique()
@@ -59,6 +315,8 @@ void definirClasses(Scope& scope)
     scope.defineClass(QStringLiteral("antiRetour"), fabrique<AntiRetour>());
     scope.defineClass(QStringLiteral("flech1"), fabrique<Flech1>());
     scope.defineClass(QStringLiteral("boucleCourant"), fabrique<BoucleCourant>());
+    scope.defineClass(QStringLiteral("fil"), fabrique<Fil>());
+    scope.defineClass(QStringLiteral("courbeDynamique"), fabrique<CourbeDynamique>());
 }
 
 }

@@ -1,9 +1,11 @@
 #include "activities/AP503-SensCourant/ControleurSensCourant.h"
+#include <algorithm>
 #include <memory>
 #include "activities/AP503-SensCourant/ClassesSensCourant.h"
 #include "activities/AP503-SensCourant/IllustrationSensCourant.h"
 #include "framework/quiz/MoteurQuestions.h"
 #include "platform/Helpers.h"
+#include "platform/Stage.h"
 
 using namespace lab;
 using namespace lab::fw;
@@ -64,7 +66,11 @@ ControleurSensCourant::ControleurSensCourant(Scope& s) : ControleurActivite(s)
     e3.miseEnPage = MiseEnPage::sansSaut;
     e3.avecEtape = false;
     e3.avecBulle = false;
-    e3.valeursEntree = [this] { nombreOccurences = racine->numChildren(); };
+    // The wires join the display first, as if authored on the screen.
+    e3.valeursEntree = [this] {
+        creerConducteurs();
+        nombreOccurences = racine->numChildren();
+    };
     e3.initialiser = [this] { initialiserImg3(); };
     e3.actualiser = [this](Event& e) { actualiserImg3(e); };
     // The wires are restacked props: they would outlive the screen.
@@ -285,6 +291,30 @@ void ControleurSensCourant::presserIterrupteur(Event& e)
 
 // ---------------------------------------------------------------- screen 3
 
+namespace {
+const QString kFils[] = {QStringLiteral("conducteur1"), QStringLiteral("conducteur2")};
+const QString kCibles[] = {QStringLiteral("cible1"), QStringLiteral("cible2"), QStringLiteral("cible3"), QStringLiteral("cible4")};
+}
+
+void ControleurSensCourant::creerConducteurs()
+{
+    for (const QString& nom : kFils) {
+        if (!prop(nom).empty()) continue;
+        PropRef fil = scope.create(QStringLiteral("Fil"));
+        if (fil.empty()) continue;
+        fil->setName(nom);
+        fil->setScale(kEchelleFil);
+        auto* b = fil->behaviourAs<sens_courant::Fil>();
+        if (b) {
+            b->premierPlan = [this] { conducteurPremierPlan(); };
+            b->positionnerFicheD = [this] { positionnerFicheD(); };
+            b->positionnerFicheG = [this] { positionnerFicheG(); };
+            b->departRotation = [this] { positionnerDepartRotation(); };
+        }
+        racine->addChild(fil);
+    }
+}
+
 void ControleurSensCourant::initialiserImg3()
 {
     PropRef pile = prop(QStringLiteral("pile"));
@@ -293,6 +323,21 @@ void ControleurSensCourant::initialiserImg3()
     PropRef moteur = prop(QStringLiteral("moteur"));
     moteur->setPosition(350, 345);
     moteur->gotoAndStop(1);
+    const double xs[] = {100, 220};
+    for (int k = 0; k < 2; ++k) {
+        PropRef fil = prop(kFils[k]);
+        if (fil.empty()) continue;
+        fil->gotoAndStop(k + 1);
+        fil->setPosition(xs[k], 175);
+        fil->child(QStringLiteral("p_g"))->setPosition(-20, 20);
+        fil->child(QStringLiteral("p_d"))->setPosition(20, 20);
+        fil->find(QStringLiteral("p_g.metal"))->setVisible(false);
+        fil->find(QStringLiteral("p_d.metal"))->setVisible(false);
+    }
+    prop(QStringLiteral("schemaPile"))->gotoAndStop(1);
+    PropRef fleche = prop(QStringLiteral("flecheRota"));
+    fleche->setVisible(false);
+    fleche->gotoAndStop(1);
     ctrl1 = ctrl2 = false;
     tensR = tensN = 0;
     ligne1 = texte(QStringLiteral("message30")) + kBr;
@@ -301,7 +346,136 @@ void ControleurSensCourant::initialiserImg3()
     ligne4 = kBr;
 }
 
-void ControleurSensCourant::actualiserImg3(Event&) {}
+void ControleurSensCourant::conducteurPremierPlan()
+{
+    PropRef fil = prop(kFils[0]);
+    if (fil.empty()) return;
+    // The count taken on entry may no longer match the display (a wire gone,
+    // or props added since): the index is kept within the stacking order.
+    const int haut = racine->numChildren() - 1;
+    racine->setChildIndex(fil, std::clamp(nombreOccurences - 1, 0, haut));
+}
+
+void ControleurSensCourant::positionnerFiches(const QString& cote)
+{
+    for (const QString& nom : kFils) {
+        PropRef fil = prop(nom);
+        if (fil.empty()) continue;
+        PropRef fiche = fil->child(cote);
+        bool posee = false;
+        for (const QString& c : kCibles) {
+            PropRef cible = prop(c);
+            if (cible.empty() || !fiche->hitTestObject(cible)) continue;
+            fiche->setPosition((cible->x() - fil->x()) / kEchelleFil, (cible->y() - fil->y()) / kEchelleFil);
+            fiche->child(QStringLiteral("metal"))->setVisible(false);
+            posee = true;
+            break;
+        }
+        if (!posee) fiche->setPosition(roundHalfUp(fiche->x() / 10) * 10, roundHalfUp(fiche->y() / 10) * 10);
+    }
+}
+
+void ControleurSensCourant::positionnerFicheD() { positionnerFiches(QStringLiteral("p_d")); }
+
+void ControleurSensCourant::positionnerFicheG() { positionnerFiches(QStringLiteral("p_g")); }
+
+bool ControleurSensCourant::relie(const QString& nom, const PropRef& a, const PropRef& b) const
+{
+    PropRef fil = prop(nom);
+    if (fil.empty()) return false;
+    PropRef g = fil->child(QStringLiteral("p_g")), d = fil->child(QStringLiteral("p_d"));
+    return (g->hitTestObject(a) && d->hitTestObject(b)) || (d->hitTestObject(a) && g->hitTestObject(b));
+}
+
+void ControleurSensCourant::positionnerDepartRotation()
+{
+    PropRef borneP = prop(QStringLiteral("pile.borneP")), borneM = prop(QStringLiteral("pile.borneM"));
+    auto tension = [&](const PropRef& borne) -> unsigned {
+        if (relie(kFils[0], borneP, borne) || relie(kFils[1], borneP, borne)) return 1;
+        if (relie(kFils[0], borneM, borne) || relie(kFils[1], borneM, borne)) return 2;
+        return 0;
+    };
+    tensR = tension(prop(QStringLiteral("moteur.borneR")));
+    tensN = tension(prop(QStringLiteral("moteur.borneN")));
+    PropRef moteur = prop(QStringLiteral("moteur"));
+    PropRef fleche = prop(QStringLiteral("flecheRota"));
+    if (tensR == 1 && tensN == 2) {
+        moteur->gotoAndStop(QStringLiteral("gauche"));
+        prop(QStringLiteral("schemaPile"))->gotoAndStop(1);
+        fleche->setVisible(true);
+        fleche->gotoAndStop(2);
+    } else if (tensR == 2 && tensN == 1) {
+        moteur->gotoAndStop(QStringLiteral("droite"));
+        prop(QStringLiteral("schemaPile"))->gotoAndStop(2);
+        fleche->setVisible(true);
+        fleche->gotoAndStop(1);
+    } else {
+        moteur->gotoAndStop(1);
+        fleche->setVisible(false);
+    }
+}
+
+bool ControleurSensCourant::courtCircuit() const
+{
+    PropRef borneP = prop(QStringLiteral("pile.borneP")), borneM = prop(QStringLiteral("pile.borneM"));
+    if (relie(kFils[0], borneM, borneP) || relie(kFils[1], borneM, borneP)) return true;
+    PropRef f1 = prop(kFils[0]), f2 = prop(kFils[1]);
+    if (f1.empty() || f2.empty()) return false;
+    const PropRef fiches1[] = {f1->child(QStringLiteral("p_g")), f1->child(QStringLiteral("p_d"))};
+    const PropRef fiches2[] = {f2->child(QStringLiteral("p_g")), f2->child(QStringLiteral("p_d"))};
+    const std::pair<PropRef, PropRef> bornes[] = {{borneP, borneM}, {borneM, borneP}};
+    // A plug of the first wire on one terminal, its other plug on a plug of
+    // the second wire, whose other plug is on the other terminal.
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+            for (const auto& [a, b] : bornes)
+                if (fiches1[i]->hitTestObject(a) && fiches1[1 - i]->hitTestObject(fiches2[j]) && fiches2[1 - j]->hitTestObject(b))
+                    return true;
+    return false;
+}
+
+void ControleurSensCourant::actualiserImg3(Event&)
+{
+    PropRef pile = prop(QStringLiteral("pile"));
+    PropRef moteur = prop(QStringLiteral("moteur"));
+    bool auDepart = true;
+    for (const QString& nom : kFils) {
+        PropRef fil = prop(nom);
+        auDepart = auDepart && !fil.empty() && fil->child(QStringLiteral("p_g"))->x() == -20 && fil->child(QStringLiteral("p_d"))->x() == 20;
+    }
+    if (auDepart) {
+        ligne1 = texte(QStringLiteral("message30")) + kBr;
+        ligne2 = texte(QStringLiteral("message31")) + kBr;
+    } else if (pile->currentFrame() == 2) {
+        ligne1 = kBr;
+        ligne2 = texte(QStringLiteral("message35")) + kBr;
+    } else if (moteur->currentFrame() == 2) {
+        ctrl1 = true;
+        ligne1 = texte(QStringLiteral("message36")) + kBr;
+        ligne2 = kBr;
+    } else if (moteur->currentFrame() == 14) {
+        ctrl2 = true;
+        ligne1 = texte(QStringLiteral("message37")) + kBr;
+        ligne2 = kBr;
+    }
+    if (!ctrl1 && !ctrl2) {
+        ligne3 = kBr;
+    } else if (ctrl1 && ctrl2) {
+        ligne3 = texte(QStringLiteral("message34")) + kBr;
+        ligne4 = texte(QStringLiteral("message94"));
+    } else {
+        ligne3 = kBr;
+        ligne4 = texte(QStringLiteral("message33"));
+    }
+    if (courtCircuit()) {
+        pile->gotoAndStop(2);
+        moteur->stop();
+    } else {
+        pile->gotoAndStop(1);
+    }
+    if (moteur->currentFrame() > 1 && pile->currentFrame() == 1) moteur->play();
+    else moteur->stop();
+}
 
 // ---------------------------------------------------------------- screen 4
 
@@ -425,17 +599,84 @@ void ControleurSensCourant::initialiserImg5()
     schema->gotoAndStop(5);
     schema->child(QStringLiteral("signeP"))->gotoAndStop(1);
     schema->child(QStringLiteral("signeM"))->gotoAndStop(2);
-    prop(QStringLiteral("diode"))->setPosition(315, 325);
+    PropRef diode = prop(QStringLiteral("diode"));
+    diode->setPosition(315, 325);
+    const std::pair<const char*, QPointF> conducteurs[] = {{"conduGauche", {170, 185}}, {"conduDroit", {443, 243}}};
+    for (const auto& [nom, position] : conducteurs) {
+        PropRef c = prop(QString::fromUtf8(nom));
+        c->setPosition(position.x(), position.y());
+        c->child(QStringLiteral("p_d"))->gotoAndStop(1);
+        c->find(QStringLiteral("p_d.metal"))->setVisible(true);
+    }
     ctrl1 = ctrl2 = false;
+    for (const auto& [nom, position] : conducteurs) {
+        auto* b = prop(QString::fromUtf8(nom))->behaviourAs<sens_courant::CourbeDynamique>();
+        if (!b) continue;
+        b->diode = diode;
+        b->initialiserConducteurs();
+    }
 }
 
 void ControleurSensCourant::actualiserImg5(Event&)
 {
+    PropRef schema = prop(QStringLiteral("schemaElec"));
+    const bool montre = schema->visible();
+    const QString m = QStringLiteral("message%1");
     if (!ctrl1 && !ctrl2) {
-        ligne1 = texte(QStringLiteral("message50")) + kBr;
-        ligne2 = texte(QStringLiteral("message51")) + kBr;
+        ligne1 = texte(m.arg(50)) + kBr;
+        ligne2 = texte(m.arg(51)) + kBr;
         ligne3 = kBr;
         ligne4.clear();
+    } else if (ctrl1 && ctrl2) {
+        if (montre) {
+            ligne1 = texte(m.arg(52)) + kBr;
+            ligne2 = texte(m.arg(53)) + kBr;
+            ligne3 = kBr + texte(m.arg(55)) + kBr;
+            ligne4 = texte(m.arg(56)) + kBr;
+        } else {
+            ligne1 = texte(m.arg(55)) + kBr;
+            ligne2 = texte(m.arg(56)) + kBr;
+            ligne3 = kBr;
+            ligne4 = texte(m.arg(94));
+        }
+    } else {
+        ligne1 = montre ? texte(m.arg(52)) + kBr : kBr;
+        ligne2 = montre ? texte(m.arg(53)) + kBr : kBr;
+        ligne3 = kBr;
+        ligne4 = texte(m.arg(54));
+    }
+
+    PropRef gauche = prop(QStringLiteral("conduGauche")), droit = prop(QStringLiteral("conduDroit"));
+    PropRef ficheG = gauche->child(QStringLiteral("p_d")), ficheD = droit->child(QStringLiteral("p_d"));
+    PropRef borneR = prop(QStringLiteral("diode.borneR")), borneN = prop(QStringLiteral("diode.borneN"));
+    PropRef ampoule = prop(QStringLiteral("lampe.ampoule"));
+    if (ficheG->hitTestObject(borneR) && ficheD->hitTestObject(borneN)) {
+        ampoule->gotoAndStop(2);
+        schema->setVisible(true);
+        schema->gotoAndStop(5);
+        schema->child(QStringLiteral("dipole3"))->gotoAndStop(2);
+        ctrl1 = true;
+    } else if (ficheG->hitTestObject(borneN) && ficheD->hitTestObject(borneR)) {
+        ampoule->gotoAndStop(1);
+        schema->setVisible(true);
+        schema->gotoAndStop(6);
+        schema->child(QStringLiteral("dipole3"))->gotoAndStop(1);
+        ctrl2 = true;
+    } else {
+        ampoule->gotoAndStop(1);
+        schema->setVisible(false);
+    }
+
+    // Two plugs on one terminal: both are thrown off it.
+    const bool surBorne = ficheG->hitTestObject(borneR) || ficheG->hitTestObject(borneN) || ficheD->hitTestObject(borneR) ||
+                          ficheD->hitTestObject(borneN);
+    if (surBorne && ficheG->child(QStringLiteral("metal"))->hitTestObject(ficheD->child(QStringLiteral("metal")))) {
+        for (const PropRef& c : {gauche, droit}) {
+            PropRef f = c->child(QStringLiteral("p_d"));
+            f->setPosition(140, 0);
+            f->child(QStringLiteral("metal"))->setVisible(true);
+            if (auto* b = c->behaviourAs<sens_courant::CourbeDynamique>()) b->redessiner();
+        }
     }
 }
 

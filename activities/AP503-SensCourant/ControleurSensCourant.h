@@ -31,9 +31,19 @@ public:
     void masquerShema(lab::Event& e);
     void presserIterrupteur(lab::Event& e);
 
-    // --- screen 3: motor wiring (its wires and rules come later)
+    // --- screen 3: motor wiring
+    static constexpr double kEchelleFil = 2;  // the wires are shown at twice their size
     void initialiserImg3();
     void actualiserImg3(lab::Event& e);
+    // Creates the two wires on the display (if not there) and wires their plugs.
+    void creerConducteurs();
+    void conducteurPremierPlan();
+    void positionnerFicheD();
+    void positionnerFicheG();
+    void positionnerDepartRotation();
+    // A wire's plugs lie one on each of the two terminals.
+    bool relie(const QString& fil, const lab::PropRef& a, const lab::PropRef& b) const;
+    bool courtCircuit() const;
 
     // --- screen 4: diode analogy
     void initialiserImg4();
@@ -42,7 +52,7 @@ public:
     void activerCtrl1(lab::Event& e);
     void reglerPerspective(lab::Event& e);
 
-    // --- screen 5: diode with curved leads (its leads and rules come later)
+    // --- screen 5: diode with curved leads
     void initialiserImg5();
     void actualiserImg5(lab::Event& e);
 
@@ -63,5 +73,6 @@ protected:
 private:
     // Screen 4: the car put where a held ruler button keeps it.
     void poserVoitureTenue(int imageRegle);
+    void positionnerFiches(const QString& cote);
     void attacherBoutonsRegle();
 };

@@ -4,8 +4,8 @@
 namespace lab {
 
 // A handle to an object the runtime owns (a prop, a timer). It becomes empty
-// when the object goes; every operation through an empty handle acts on a fresh,
-// detached stand-in and so does nothing that anyone sees.
+// when the object goes; every operation through an empty handle acts on a detached
+// stand-in and so does nothing that anyone sees.
 template <class T>
 class Handle {
 public:
@@ -30,14 +30,18 @@ public:
     void reset() { p_.reset(); }
 
 private:
-    // A small ring, so that stand-ins of one expression outlive each other.
+    // A small ring, so that stand-ins of one expression outlive each other. A
+    // stand-in serves again until something changes it: an empty handle
+    // allocates nothing unless code writes through it.
     static T* standIn()
     {
         static thread_local std::unique_ptr<T> ring[16];
         static thread_local unsigned next = 0;
-        auto& slot = ring[next++ % 16];
-        slot = T::makeStandIn();
-        return slot.get();
+        auto* slot = &ring[next % 16];
+        if (*slot && (*slot)->pristine()) return slot->get();
+        slot = &ring[++next % 16];
+        *slot = T::makeStandIn();
+        return slot->get();
     }
     std::weak_ptr<T> p_;
 };

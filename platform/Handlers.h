@@ -4,6 +4,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 #include "platform/Handle.h"
 
@@ -39,21 +42,36 @@ struct Event {
 
 using HandlerFn = std::function<void(Event&)>;
 
-// Identity of a handler: its owner plus a tag. Attaching the same identity twice
-// keeps the first; detaching it removes it whatever function it carries.
+// Identity of a handler: its owner plus a tag of at most 24 bytes (a member
+// function pointer, or a short name and a number). Attaching the same identity
+// twice keeps the first; detaching it removes it whatever function it carries.
+// Keys live in place: making or comparing one allocates nothing.
 struct HandlerKey {
+    static constexpr std::size_t kTagBytes = 24;
     const void* owner = nullptr;
-    std::string tag;
-    bool operator==(const HandlerKey&) const = default;
+    unsigned char tag[kTagBytes] = {};
+    bool operator==(const HandlerKey& o) const { return owner == o.owner && std::memcmp(tag, o.tag, kTagBytes) == 0; }
 
     template <class O, class M>
     static HandlerKey of(const O* owner, M member)
     {
-        HandlerKey k{owner, std::string(sizeof(M), '\0')};
-        std::memcpy(k.tag.data(), &member, sizeof(M));
+        static_assert(sizeof(M) + 1 <= kTagBytes, "member pointer too large for a handler key");
+        HandlerKey k;
+        k.owner = owner;
+        k.tag[0] = 1;  // member pointers never equal named tags
+        std::memcpy(k.tag + 1, &member, sizeof(M));
         return k;
     }
-    static HandlerKey named(const void* owner, std::string tag) { return {owner, std::move(tag)}; }
+    // A name (its first 19 bytes count) and a number, e.g. ("allerActivite", 3).
+    static HandlerKey named(const void* owner, std::string_view name, int number = 0)
+    {
+        HandlerKey k;
+        k.owner = owner;
+        k.tag[0] = 2;
+        std::memcpy(k.tag + 1, &number, sizeof number);
+        std::memcpy(k.tag + 1 + sizeof number, name.data(), std::min(name.size(), kTagBytes - 1 - sizeof number));
+        return k;
+    }
 };
 
 struct HandlerEntry {

@@ -88,13 +88,16 @@ void ModuleHost::fail(const QString& why)
 void ModuleHost::unload()
 {
     if (state_ == State::Empty) return;
-    module_.reset();
-    if (scope_) {
-        scope_->close();
-        // The scope may still be named by a dispatch under way; it goes with the library.
-        auto scope = std::shared_ptr<Scope>(std::move(scope_));
-        auto lib = std::move(library_);
-        stage_.post(nullptr, [scope, lib] {
+    // The unload may come from one of the module's own handlers: the
+    // controller, the scope and the library go once the event under way is
+    // over, the controller first (its code lives in the library).
+    auto module = std::shared_ptr<Module>(std::move(module_));
+    if (scope_) scope_->close();
+    auto scope = std::shared_ptr<Scope>(std::move(scope_));
+    auto lib = std::move(library_);
+    if (module || scope || lib) {
+        stage_.post(nullptr, [module = std::move(module), scope, lib]() mutable {
+            module.reset();
             if (lib) lib->unload();
         });
     }

@@ -1,4 +1,5 @@
 #include "platform/Prop.h"
+#include <set>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QStringList>
@@ -315,16 +316,35 @@ void Prop::forEach(const std::function<void(Prop&)>& f)
 
 PropRef Prop::child(const QString& name) const
 {
-    for (const auto& c : children_)
-        if (c->item_ && c->name_ == name) return PropRef(c);
-    for (const auto& c : children_)
-        if (c->name_ == name) return PropRef(c);
+    if (PropRef c = probe(name)) return c;
+    reportMissing(name);
     return {};
 }
 
 PropRef Prop::find(const QString& path) const
 {
-    if (path.isEmpty()) return {};
+    if (PropRef c = probe(path)) return c;
+    reportMissing(path);
+    return {};
+}
+
+void Prop::reportMissing(const QString& path) const
+{
+    if (standIn_) return;  // reached through an empty handle: the first lookup said so
+    // Once per module, base and path.
+    static std::set<QString> reported;
+    const QString module = scope_ ? scope_->module() : QString();
+    const QString base = this->path();
+    QString key = module + QLatin1Char('|') + base + QLatin1Char('|') + path;
+    if (!reported.insert(std::move(key)).second) return;
+    qCWarning(lcAssets).noquote() << QStringLiteral("%1: no prop %2 below %3")
+                                         .arg(module.isEmpty() ? QStringLiteral("(no module)") : module, path,
+                                              base.isEmpty() ? QStringLiteral("the root") : base);
+}
+
+PropRef Prop::probe(const QString& path) const
+{
+    if (path.isEmpty() || standIn_) return {};
     // Walks the path without splitting it, so that lookups made on every
     // tick allocate nothing.
     const Prop* cur = this;
@@ -343,6 +363,38 @@ PropRef Prop::find(const QString& path) const
         cur = next;
         from = dot + 1;
     }
+}
+
+void Prop::restore()
+{
+    if (standIn_) return;
+    auto guard = shared_from_this();
+    if (item_) {
+        Pose p = parent_ ? item_->poseAt(parent_->frame_) : item_->pose;
+        if (kind_ == Kind::Text) {
+            p.x += item_->text.box.x();
+            p.y += item_->text.box.y();
+        }
+        scripted_ = false;
+        pose_ = p;
+        visible_ = item_->visible;
+        touch();
+    }
+    if (symbol_) {
+        showFrame(1);
+        if (!symbol_) return;  // a frame action took this prop apart
+        playing_ = symbol_->frames > 1 && symbol_->autoPlay;
+        applyTweens();
+    }
+    const auto kids = children_;
+    for (auto& c : kids)
+        if (c->item_ && c->parent_ == this) c->restore();
+}
+
+bool Prop::pristine() const
+{
+    return revision_ == 0 && frame_ == 1 && !playing_ && visible_ && mouseEnabled_ && mouseChildren_ && !handCursor_ &&
+           children_.empty() && frameActions_.empty() && !color_ && !graphics_ && name_.isEmpty();
 }
 
 PropRef Prop::childAt(int index) const

@@ -55,6 +55,8 @@ public:
     Prop(const Prop&) = delete;
     Prop& operator=(const Prop&) = delete;
     static std::unique_ptr<Prop> makeStandIn();
+    // A stand-in that nothing has changed yet (it can serve again).
+    bool pristine() const;
 
     // --- identity
     Kind kind() const { return kind_; }
@@ -91,9 +93,13 @@ public:
     void advance();
 
     // --- children
+    // A named child, or a dotted path below this prop ("main.cuillere.sulfate").
+    // A name that no prop has is an authoring fault, logged once per base and
+    // path with the module's name; deliberate probes use probe() or exists().
     PropRef child(const QString& name) const;
-    // Dotted path below this prop ("main.cuillere.sulfate").
     PropRef find(const QString& path) const;
+    PropRef probe(const QString& path) const;
+    bool exists(const QString& path) const { return !probe(path).empty(); }
     int numChildren() const { return static_cast<int>(children_.size()); }
     PropRef childAt(int index) const;
     int childIndex(const PropRef& c) const;  // -1 if not a child
@@ -106,6 +112,12 @@ public:
     // Moves the prop to the top of its parent's stacking order.
     void bringToFront();
     const std::vector<std::shared_ptr<Prop>>& children() const { return children_; }
+
+    // Back to the state the library gives it on its parent's current frame:
+    // frame 1 (playing if its symbol plays), position, scale, rotation,
+    // opacity and visibility, and the same for its authored children. Texts,
+    // handlers, pointer flags and children that code added are kept.
+    void restore();
 
     // --- transform and looks
     double x() const { return pose_.x; }
@@ -250,6 +262,7 @@ private:
     std::shared_ptr<Prop> detachChild(Prop* c);
     void markScripted() { scripted_ = true; }
     void relayout() const;
+    void reportMissing(const QString& path) const;
     void fitAutoSize();
     QTransform perspectiveTransform() const;
 

@@ -148,6 +148,25 @@ bool tokenize(const QString& line, QStringList& out, QString& error)
     return true;
 }
 
+bool parseBool(const QString& v) { return v == QLatin1String("1") || v == QLatin1String("true"); }
+
+// Frames of a layout's item moved to where the layout is used: frame 1 of the
+// layout is the first frame of `at`, and the item keeps only frames of `at`.
+FrameSet shifted(const FrameSet& rel, const FrameSet& at)
+{
+    const int offset = at.first() - 1;
+    FrameSet out;
+    for (auto [a, b] : rel.ranges) {
+        const int sa = a + offset;
+        const int sb = b == INT_MAX ? INT_MAX : b + offset;
+        for (auto [c, d] : at.ranges) {
+            const int lo = std::max(sa, c), hi = std::min(sb, d);
+            if (lo <= hi) out.ranges.push_back({lo, hi});
+        }
+    }
+    return out;
+}
+
 struct Parser {
     QString path;
     QString dir;
@@ -188,6 +207,55 @@ struct Parser {
         return true;
     }
 
+    // An option of a place, text or art item (also of a `with` line).
+    bool itemOption(Item& it, const QString& k, const QString& v, double& w0, double& h0)
+    {
+        if (poseOption(k, v, it.pose)) return true;
+        if (k == QLatin1String("frames")) {
+            auto fs = FrameSet::parse(v);
+            if (!fs) fault(QStringLiteral("bad frames %1").arg(v));
+            else it.frames = *fs;
+            return true;
+        }
+        if (k == QLatin1String("visible")) { it.visible = parseBool(v); return true; }
+        if (it.kind != ItemKind::Text) return false;
+        TextSpec& t = it.text;
+        if (k == QLatin1String("w")) return number(v, w0), true;
+        if (k == QLatin1String("h")) return number(v, h0), true;
+        if (k == QLatin1String("size")) { double s = 12; number(v, s); t.format.size = s; return true; }
+        if (k == QLatin1String("color")) {
+            bool good = false;
+            uint c = QString(v).remove(QLatin1Char('#')).toUInt(&good, 16);
+            if (!good || !v.startsWith(QLatin1Char('#')) || v.size() != 7) fault(QStringLiteral("bad colour %1").arg(v));
+            else t.format.color = c;
+            return true;
+        }
+        if (k == QLatin1String("bold")) { t.format.bold = parseBool(v); return true; }
+        if (k == QLatin1String("font")) { t.format.font = v; return true; }
+        if (k == QLatin1String("align")) {
+            if (v == QLatin1String("left")) t.format.align = Align::Left;
+            else if (v == QLatin1String("center")) t.format.align = Align::Center;
+            else if (v == QLatin1String("right")) t.format.align = Align::Right;
+            else fault(QStringLiteral("bad align %1").arg(v));
+            return true;
+        }
+        if (k == QLatin1String("autosize")) {
+            if (v == QLatin1String("none")) t.autoSize = AutoSize::None;
+            else if (v == QLatin1String("left")) t.autoSize = AutoSize::Left;
+            else if (v == QLatin1String("center")) t.autoSize = AutoSize::Center;
+            else if (v == QLatin1String("right")) t.autoSize = AutoSize::Right;
+            else fault(QStringLiteral("bad autosize %1").arg(v));
+            return true;
+        }
+        if (k == QLatin1String("wrap")) { t.wrap = parseBool(v); return true; }
+        if (k == QLatin1String("multiline")) { t.multiline = parseBool(v); return true; }
+        if (k == QLatin1String("mouse")) { t.mouse = parseBool(v); return true; }
+        if (k == QLatin1String("input")) { t.input = parseBool(v); return true; }
+        if (k == QLatin1String("password")) { t.password = parseBool(v); return true; }
+        if (k == QLatin1String("value")) { t.value = v; return true; }
+        return false;
+    }
+
     std::shared_ptr<SvgArt> svg(const QString& file)
     {
         QString full = QDir::cleanPath(dir + QLatin1Char('/') + file);
@@ -209,8 +277,13 @@ struct Parser {
     }
 };
 
-bool parseBool(const QString& v) { return v == QLatin1String("1") || v == QLatin1String("true"); }
+}
 
+Item* Library::itemNamed(Symbol& sym, const QString& name)
+{
+    for (Item& it : sym.items)
+        if (it.name == name) return &it;
+    return nullptr;
 }
 
 const Symbol* Library::find(const QString& name) const
@@ -257,7 +330,7 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
         }
         sym->hasArt = std::any_of(sym->items.begin(), sym->items.end(),
                                   [](const Item& i) { return i.kind == ItemKind::Art; });
-        symbols_[sym->name] = sym;
+        (sym->layout ? layouts_ : symbols_)[sym->name] = sym;
     };
 
     for (const QString& raw : lines) {
@@ -292,14 +365,15 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
             if (!loadFile(included, assetsRoot)) ps.ok = false;
             continue;
         }
-        if (kw == QLatin1String("symbol")) {
+        if (kw == QLatin1String("symbol") || kw == QLatin1String("layout")) {
             finishSymbol();
             lastItem = nullptr;
             framesGiven = false;
             if (w.size() < 2) { ps.fault(QStringLiteral("symbol NAME")); sym.reset(); continue; }
-            if (symbols_.count(w[1])) ps.fault(QStringLiteral("duplicate symbol %1").arg(w[1]));
+            if (symbols_.count(w[1]) || layouts_.count(w[1])) ps.fault(QStringLiteral("duplicate symbol %1").arg(w[1]));
             sym = std::make_shared<Symbol>();
             sym->name = w[1];
+            sym->layout = kw == QLatin1String("layout");
             sym->className = w[1];
             sym->file = path;
             options(2, [&](const QString& k, const QString& v) {
@@ -388,55 +462,43 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
                         ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
             }
             double w0 = 0, h0 = 0;
-            options(from, [&](const QString& k, const QString& v) {
-                if (ps.poseOption(k, v, it.pose)) return true;
-                if (k == QLatin1String("frames")) {
-                    auto fs = FrameSet::parse(v);
-                    if (!fs) ps.fault(QStringLiteral("bad frames %1").arg(v));
-                    else it.frames = *fs;
-                    return true;
-                }
-                if (k == QLatin1String("visible")) { it.visible = parseBool(v); return true; }
-                if (it.kind != ItemKind::Text) return false;
-                TextSpec& t = it.text;
-                if (k == QLatin1String("w")) return ps.number(v, w0), true;
-                if (k == QLatin1String("h")) return ps.number(v, h0), true;
-                if (k == QLatin1String("size")) { double s = 12; ps.number(v, s); t.format.size = s; return true; }
-                if (k == QLatin1String("color")) {
-                    bool good = false;
-                    uint c = QString(v).remove(QLatin1Char('#')).toUInt(&good, 16);
-                    if (!good || !v.startsWith(QLatin1Char('#')) || v.size() != 7) ps.fault(QStringLiteral("bad colour %1").arg(v));
-                    else t.format.color = c;
-                    return true;
-                }
-                if (k == QLatin1String("bold")) { t.format.bold = parseBool(v); return true; }
-                if (k == QLatin1String("font")) { t.format.font = v; return true; }
-                if (k == QLatin1String("align")) {
-                    if (v == QLatin1String("left")) t.format.align = Align::Left;
-                    else if (v == QLatin1String("center")) t.format.align = Align::Center;
-                    else if (v == QLatin1String("right")) t.format.align = Align::Right;
-                    else ps.fault(QStringLiteral("bad align %1").arg(v));
-                    return true;
-                }
-                if (k == QLatin1String("autosize")) {
-                    if (v == QLatin1String("none")) t.autoSize = AutoSize::None;
-                    else if (v == QLatin1String("left")) t.autoSize = AutoSize::Left;
-                    else if (v == QLatin1String("center")) t.autoSize = AutoSize::Center;
-                    else if (v == QLatin1String("right")) t.autoSize = AutoSize::Right;
-                    else ps.fault(QStringLiteral("bad autosize %1").arg(v));
-                    return true;
-                }
-                if (k == QLatin1String("wrap")) { t.wrap = parseBool(v); return true; }
-                if (k == QLatin1String("multiline")) { t.multiline = parseBool(v); return true; }
-                if (k == QLatin1String("mouse")) { t.mouse = parseBool(v); return true; }
-                if (k == QLatin1String("input")) { t.input = parseBool(v); return true; }
-                if (k == QLatin1String("password")) { t.password = parseBool(v); return true; }
-                if (k == QLatin1String("value")) { t.value = v; return true; }
-                return false;
-            });
+            options(from, [&](const QString& k, const QString& v) { return ps.itemOption(it, k, v, w0, h0); });
             if (it.kind == ItemKind::Text) it.text.box = QRectF(0, 0, w0, h0);
             sym->items.push_back(std::move(it));
             lastItem = &sym->items.back();
+        } else if (kw == QLatin1String("use")) {
+            // The items of a layout, placed here as if written here.
+            if (w.size() < 2) { ps.fault(QStringLiteral("use LAYOUT")); continue; }
+            auto lay = layouts_.find(w[1]);
+            if (lay == layouts_.end()) { ps.fault(QStringLiteral("unknown layout %1").arg(w[1])); continue; }
+            FrameSet at = FrameSet::all();
+            options(2, [&](const QString& k, const QString& v) {
+                if (k != QLatin1String("frames")) return false;
+                if (auto fs = FrameSet::parse(v)) at = *fs;
+                else ps.fault(QStringLiteral("bad frames %1").arg(v));
+                return true;
+            });
+            const int offset = at.first() - 1;
+            for (const Item& li : lay->second->items) {
+                Item it = li;
+                it.order = static_cast<int>(sym->items.size());
+                it.line = ps.line;
+                it.frames = shifted(li.frames, at);
+                for (Keyframe& k : it.keys) k.frame += offset;
+                if (it.frames.ranges.empty()) continue;
+                if (!it.name.isEmpty() && itemNamed(*sym, it.name))
+                    ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
+                sym->items.push_back(std::move(it));
+            }
+            lastItem = nullptr;
+        } else if (kw == QLatin1String("with")) {
+            // Changes an item written or used above: its place, frames, size or format.
+            Item* it = w.size() >= 2 ? itemNamed(*sym, w[1]) : nullptr;
+            if (!it) { ps.fault(QStringLiteral("with: no item %1 in %2").arg(w.size() >= 2 ? w[1] : QString(), sym->name)); continue; }
+            double w0 = it->text.box.width(), h0 = it->text.box.height();
+            options(2, [&](const QString& k, const QString& v) { return ps.itemOption(*it, k, v, w0, h0); });
+            if (it->kind == ItemKind::Text) it->text.box = QRectF(0, 0, w0, h0);
+            lastItem = it;
         } else if (kw == QLatin1String("key")) {
             if (!lastItem) { ps.fault(QStringLiteral("key without an item above it")); continue; }
             bool good = false;

@@ -94,6 +94,7 @@ struct Symbol {
     std::vector<SoundCue> sounds;
     bool hasArt = false;
     bool autoPlay = true;  // instances play from creation (play=0: they stay on frame 1)
+    bool layout = false;   // a layout: items that `use` copies into a symbol
 
     int frameOfLabel(const QString& label) const;  // 0 when absent
     QString labelOf(int frame) const;             // the label on exactly that frame
@@ -112,7 +113,9 @@ public:
     const std::map<QString, std::shared_ptr<Symbol>>& symbols() const { return symbols_; }
 private:
     bool check();
+    static Item* itemNamed(Symbol& sym, const QString& name);
     std::map<QString, std::shared_ptr<Symbol>> symbols_;
+    std::map<QString, std::shared_ptr<Symbol>> layouts_;
     std::vector<QString> loaded_;
 };
 

@@ -33,7 +33,7 @@ PropRef TestKit::find(const QString& path) const
     if (!scope_) return {};
     PropRef root = scope_->root();
     if (path.isEmpty()) return root;
-    return root->find(path);
+    return root->probe(path);
 }
 
 PropRef TestKit::at(const QString& path) const

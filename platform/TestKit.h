@@ -27,7 +27,8 @@ public:
     Scope* scope() { return scope_.get(); }
     void close();
 
-    // Lookup from the module's root ("bench.burner.flame"); an empty handle when absent.
+    // Lookup from the module's root ("bench.burner.flame"); an empty handle when
+    // absent, without a fault (a probe).
     PropRef find(const QString& path) const;
     // As find, but a missing path fails the calling test's expectations via the fault count.
     PropRef at(const QString& path) const;

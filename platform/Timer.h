@@ -14,6 +14,7 @@ class Timer : public std::enable_shared_from_this<Timer> {
 public:
     Timer(Stage* stage, Scope* scope, double delayMs, int repeatCount);
     static std::unique_ptr<Timer> makeStandIn() { return std::make_unique<Timer>(nullptr, nullptr, 1000, 1); }
+    bool pristine() const { return !running_ && count_ == 0 && tick_.empty() && end_.empty(); }
 
     void start();
     void stop();

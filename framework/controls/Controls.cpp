@@ -180,6 +180,7 @@ void BtRegle::entreeImage1()
     Prop& p = prop();
     const int n = digitAt(p.name(), kPositionChiffreRegle);
     chiffreLu_ = n >= 0;
+    numero_ = n;
     if (mode_ == Mode::CtrlUp) {
         ctrlUP = false;
         inerte(kEtiquette);
@@ -221,6 +222,57 @@ void BtRegle::allerEtape(Event&)
 }
 
 void BtRegle::CtrlUpToTrue(Event&) { ctrlUP = true; }
+
+BtRegle* Regle::regleBouton(int n) const
+{
+    Prop* r = regle_.get();
+    if (!r) return nullptr;
+    for (const auto& c : r->children())
+        if (auto* b = c->behaviourAs<BtRegle>(); b && b->numero() == n) return b;
+    return nullptr;
+}
+
+int Regle::nombreBoutons() const
+{
+    int n = 0;
+    while (regleBouton(n)) ++n;
+    return n;
+}
+
+PropRef Regle::bouton(int n) const
+{
+    BtRegle* b = regleBouton(n);
+    return b ? b->self() : PropRef();
+}
+
+bool Regle::relache(int n) const
+{
+    BtRegle* b = regleBouton(n);
+    return !b || b->mode() != BtRegle::Mode::CtrlUp || b->ctrlUP;
+}
+
+void Regle::progressive(int s) const
+{
+    Prop* r = regle_.get();
+    if (!r) return;
+    for (const auto& c : r->children()) {
+        auto* b = c->behaviourAs<BtRegle>();
+        if (!b || b->numero() < 0) continue;
+        const bool permis = b->numero() <= s + 1;
+        c->setMouseEnabled(permis);
+        c->setAlpha(permis ? 1.0 : 0.3);
+    }
+}
+
+bool Regle::actualiser()
+{
+    if (!regle_) return false;
+    const int s = etape();
+    if (s == dernier_) return false;
+    dernier_ = s;
+    if (changement) changement(s);
+    return true;
+}
 
 // ---------------------------------------------------------------- captions on hover
 

@@ -7,6 +7,7 @@
 // is created and again each time the prop comes back to frame 1. Handlers are
 // attached as sets, so setting up again attaches nothing twice.
 #include <QString>
+#include <functional>
 #include "platform/Prop.h"
 #include "platform/Scope.h"
 #include "platform/TextFormat.h"
@@ -109,6 +110,8 @@ public:
     void allerEtape(Event&);
     void CtrlUpToTrue(Event&);
     Mode mode() const { return mode_; }
+    // N of `btRegleN`, or -1 when the name has no digit there.
+    int numero() const { return numero_; }
 protected:
     void entreeImage1() override;
 private:
@@ -116,6 +119,37 @@ private:
     PropRef etiquetteDe(const QString& nomBouton) const;
     Mode mode_;
     bool chiffreLu_ = false;  // the name has a digit at its position
+    int numero_ = -1;
+};
+
+// A step ruler as its host sees it: the ruler prop whose frame s + 1 shows
+// step s, and the `bt_regle` buttons it holds, found among its children.
+class Regle {
+public:
+    Regle() = default;
+    explicit Regle(PropRef regle) : regle_(std::move(regle)) {}
+    void lier(PropRef regle) { regle_ = std::move(regle); dernier_ = -1; }
+    PropRef prop() const { return regle_; }
+
+    int etape() const { return regle_->currentFrame() - 1; }
+    // Back to step 0 (frame 1).
+    void remettre() { regle_->gotoAndStop(1); }
+    int nombreBoutons() const;
+    PropRef bouton(int n) const;
+    // The release flag of button n: false from a press on it until the
+    // release on it (true for buttons that keep no flag).
+    bool relache(int n) const;
+    // Buttons 0 to s + 1 usable at full opacity, those above dimmed to 0.3.
+    void progressive(int s) const;
+    // Tested once a tick: true (and `changement` called) when the step differs
+    // from the one seen last.
+    bool actualiser();
+    std::function<void(int)> changement;
+
+private:
+    BtRegle* regleBouton(int n) const;
+    PropRef regle_;
+    int dernier_ = -1;
 };
 
 // Button whose `etiquette` shows a fixed caption while over or pressed.

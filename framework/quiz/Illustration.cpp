@@ -245,11 +245,6 @@ PourImportReponse::PourImportReponse(Prop& p, std::shared_ptr<const TableIllustr
 
 // ---------------------------------------------------------------- small kinds
 
-CoupelleVide::CoupelleVide(Prop& p) : Behaviour(p)
-{
-    p.setFrameAction(1, [this] { prop().child(QStringLiteral("etiquette"))->setMouseEnabled(false); });
-}
-
 ImageFixe::ImageFixe(Prop& p) : Behaviour(p) { p.stop(); }
 
 AnimationUnique::AnimationUnique(Prop& p) : Behaviour(p)
@@ -264,7 +259,6 @@ void registerQuiz(Scope& scope, std::shared_ptr<const TableIllustration> table)
                       [table](Prop& p) { return std::make_unique<PourImportImage>(p, table); });
     scope.defineClass(QStringLiteral("PourImportReponse"),
                       [table](Prop& p) { return std::make_unique<PourImportReponse>(p, table); });
-    scope.defineClass(QStringLiteral("coupelleVide"), [](Prop& p) { return std::make_unique<CoupelleVide>(p); });
     scope.defineClass(QStringLiteral("OptionQuestion"), [](Prop& p) { return std::make_unique<ImageFixe>(p); });
     scope.defineClass(QStringLiteral("ImageFixe"), [](Prop& p) { return std::make_unique<ImageFixe>(p); });
     scope.defineClass(QStringLiteral("MainBravo"), [](Prop& p) { return std::make_unique<AnimationUnique>(p); });

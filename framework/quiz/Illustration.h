@@ -151,13 +151,6 @@ private:
     ExecutantActions executant_;
 };
 
-// The dish of the presence of water activity: each time it shows frame 1 its
-// number label `etiquette` stops taking the pointer.
-class CoupelleVide : public Behaviour {
-public:
-    explicit CoupelleVide(Prop& p);
-};
-
 // A prop that keeps the frame it is given: it never plays by itself (the quiz
 // options; an illustration without actions of its own).
 class ImageFixe : public Behaviour {
@@ -172,7 +165,7 @@ public:
 };
 
 // Defines the quiz classes on the scope: PourImportImage and
-// PourImportReponse (reading `table`), coupelleVide, OptionQuestion and
+// PourImportReponse (reading `table`), OptionQuestion and
 // ImageFixe, MainBravo and MainFaux. Call it before the scope's root is created.
 void registerQuiz(Scope& scope, std::shared_ptr<const TableIllustration> table);
 

@@ -1,7 +1,7 @@
 #include "framework/quiz/MoteurQuestions.h"
 #include <algorithm>
 #include <cstdint>
-#include "framework/shell/ControleurActivite.h"
+#include "platform/Log.h"
 #include "platform/Scope.h"
 
 namespace lab::fw {
@@ -16,26 +16,26 @@ constexpr int kOptions = 5;
 constexpr int kPositionChiffreOption = 6;
 }
 
-MoteurQuestions::MoteurQuestions(ControleurActivite& c)
+MoteurQuestions::MoteurQuestions(HoteQuiz& c)
     : illustration(std::make_shared<TableIllustration>()), c_(c)
 {
     formatJauneGras.color = 0xFFFF00;
     formatJauneGras.size = 20;
     formatJauneGras.bold = true;
-    registerQuiz(c_.scope, illustration);
+    registerQuiz(c_.scopeQuiz(), illustration);
 }
 
 MoteurQuestions::~MoteurQuestions() = default;
 
-PropRef MoteurQuestions::prop(const QString& chemin) const { return c_.prop(chemin); }
+PropRef MoteurQuestions::prop(const QString& chemin) const { return c_.propQuiz(chemin); }
 
-PropRef MoteurQuestions::option(int k) const { return c_.prop(QStringLiteral("option%1").arg(k)); }
+PropRef MoteurQuestions::option(int k) const { return c_.propQuiz(QStringLiteral("option%1").arg(k)); }
 
-bool MoteurQuestions::varianteImage() const { return c_.description.cadreIllustration == CadreIllustration::reponseImage; }
+bool MoteurQuestions::varianteImage() const { return c_.parametresQuiz().cadreIllustration == CadreIllustration::reponseImage; }
 
 QString MoteurQuestions::nomBoutonRecommencer() const
 {
-    return c_.description.boutonRecommencer == BoutonRecommencer::btIndex ? QStringLiteral("btIndex")
+    return c_.parametresQuiz().boutonRecommencer == BoutonRecommencer::btIndex ? QStringLiteral("btIndex")
                                                                           : QStringLiteral("btRecommencerTout");
 }
 
@@ -60,8 +60,8 @@ int MoteurQuestions::calculerNoteFinale(int note, unsigned n)
 
 void MoteurQuestions::entreeQuestions()
 {
-    const DescriptionActivite& d = c_.description;
-    c_.racine->stop();
+    const ParametresQuiz& d = c_.parametresQuiz();
+    c_.racineQuiz()->stop();
 
     const NettoyageQuestions& n = d.nettoyageQuestions;
     if (n.viderPanneau) {
@@ -75,10 +75,7 @@ void MoteurQuestions::entreeQuestions()
         p->setPosition(n.pointPropACacher.x(), n.pointPropACacher.y());
     }
     if (n.viderLignes) {
-        c_.ligne1.clear();
-        c_.ligne2.clear();
-        c_.ligne3.clear();
-        c_.ligne4.clear();
+        c_.viderLignesQuiz();
     }
 
     reponse.clear();
@@ -91,8 +88,8 @@ void MoteurQuestions::entreeQuestions()
 
     const unsigned cetteVisite = ++visite;
     std::weak_ptr<int> vivant = vivant_;
-    c_.scope.loadText(d.cheminBanque, [this, cetteVisite, vivant](const QString& texte) {
-        if (vivant.expired() || cetteVisite != visite || c_.ecranCourant != c_.ecranQuestions()) return;
+    c_.scopeQuiz().loadText(d.cheminBanque, [this, cetteVisite, vivant](const QString& texte) {
+        if (vivant.expired() || cetteVisite != visite || !c_.quizAffiche()) return;
         chargementXMLTermine(texte);
     });
 
@@ -131,15 +128,20 @@ void MoteurQuestions::entreeQuestions()
 
 void MoteurQuestions::chargementXMLTermine(const QString& texte)
 {
-    if (!arboXML.lire(texte, c_.description.cheminBanque)) return;
+    if (!arboXML.lire(texte, c_.parametresQuiz().cheminBanque)) return;
     nombreDeDonnees = arboXML.nombre();
+    if (nombreDeDonnees != c_.parametresQuiz().nombreQuestions)
+        qCWarning(lcAssets).noquote() << QStringLiteral("%1 holds %2 questions, the activity expects %3")
+                                             .arg(c_.parametresQuiz().cheminBanque)
+                                             .arg(nombreDeDonnees)
+                                             .arg(c_.parametresQuiz().nombreQuestions);
     if (nombreDeDonnees == 0) return;  // nothing to ask: the screen stays as entered
     afficherQuestion(numero);
 }
 
 void MoteurQuestions::afficherQuestion(unsigned i)
 {
-    const DescriptionActivite& d = c_.description;
+    const ParametresQuiz& d = c_.parametresQuiz();
     const Question& q = arboXML.question(i);
     const QChar nl(QLatin1Char('\n'));
 
@@ -187,7 +189,7 @@ void MoteurQuestions::verifierReponse(Event& e)
 
     prop(QStringLiteral("texteReponse"))->setVisible(true);
     prop(QStringLiteral("consignesNotation"))->setVisible(false);
-    if (!varianteImage() || cadreDe(q) > 1) prop(c_.description.illustration)->child(kBonneReponse)->setVisible(true);
+    if (!varianteImage() || cadreDe(q) > 1) prop(c_.parametresQuiz().illustration)->child(kBonneReponse)->setVisible(true);
 
     reponse = e.target->name().mid(kPositionChiffreOption);
     prop(kPoursuivre)->setVisible(true);
@@ -235,11 +237,11 @@ void MoteurQuestions::poursuivreQuest(Event&)
         prop(kPoursuivre)->setVisible(false);
         prop(nomBoutonRecommencer())->setVisible(false);
     } else {
-        c_.allerEcran(c_.ecranQuestions() + 1);
+        c_.allerResultats();
     }
 }
 
-void MoteurQuestions::recommencerTout(Event&) { c_.allerEcran(1); }
+void MoteurQuestions::recommencerTout(Event&) { c_.allerIndexDepuisQuiz(); }
 
 // ---------------------------------------------------------------- score bar
 
@@ -255,7 +257,7 @@ void MoteurQuestions::actualiserPositif()
 {
     PropRef barre = prop(kBarre);
     for (int i = 0; i < note; ++i) {
-        PropRef point = c_.scope.create(QStringLiteral("pointRond"));
+        PropRef point = c_.scopeQuiz().create(QStringLiteral("pointRond"));
         if (!point) return;
         barre->addChild(point);
         point->setPosition(i * point->width(), 0);
@@ -266,7 +268,7 @@ void MoteurQuestions::actualiserNegatif()
 {
     PropRef barre = prop(kBarre);
     for (int k = 1; k <= -note; ++k) {
-        PropRef point = c_.scope.create(QStringLiteral("pointRond"));
+        PropRef point = c_.scopeQuiz().create(QStringLiteral("pointRond"));
         if (!point) return;
         barre->addChild(point);
         point->setPosition(-k * point->width(), 0);
@@ -277,7 +279,7 @@ void MoteurQuestions::actualiserNotemax()
 {
     PropRef barre = prop(kBarre);
     for (unsigned i = 0; i < noteMax; ++i) {
-        PropRef carre = c_.scope.create(QStringLiteral("pointCarre"));
+        PropRef carre = c_.scopeQuiz().create(QStringLiteral("pointCarre"));
         if (!carre) return;
         barre->addChildAt(carre, 1);
         carre->setPosition(i * carre->width(), 0);
@@ -288,7 +290,7 @@ void MoteurQuestions::actualiserNotemax()
 
 void MoteurQuestions::entreeResultats()
 {
-    c_.racine->stop();
+    c_.racineQuiz()->stop();
     auto ecrire = [this](const QString& nom, const QString& texte) { prop(nom)->child(kEtiquette)->setText(texte); };
     ecrire(QStringLiteral("nombreBonnesReponses"), QString::number(nbr));
     ecrire(QStringLiteral("nombreBonnesReponsesBis"), QString::number(nbr));
@@ -304,7 +306,7 @@ void MoteurQuestions::entreeResultats()
     surVingt->setText(QString::number(noteFinale));
     surVingt->setFormat(formatJauneGras);
 
-    if (c_.description.boutonRecommencer == BoutonRecommencer::btIndex) {
+    if (c_.parametresQuiz().boutonRecommencer == BoutonRecommencer::btIndex) {
         prop(QStringLiteral("btIndex"))->setVisible(true);
         prop(QStringLiteral("btReset"))->setVisible(false);
         prop(QStringLiteral("btSuite"))->setVisible(false);

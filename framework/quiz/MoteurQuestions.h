@@ -2,14 +2,13 @@
 #include <QString>
 #include <memory>
 #include "framework/quiz/BanqueQuestions.h"
+#include "framework/quiz/HoteQuiz.h"
 #include "framework/quiz/Illustration.h"
 #include "platform/Handlers.h"
 #include "platform/Prop.h"
 #include "platform/TextFormat.h"
 
 namespace lab::fw {
-
-class ControleurActivite;
 
 // The quiz of an activity: the quiz screen q (the bank's questions in file
 // order, each answer scored at once and drawn on the score bar) and the
@@ -20,7 +19,7 @@ class MoteurQuestions {
 public:
     // Also defines the quiz classes on the controller's scope (registerQuiz),
     // with `illustration` as the illustration's table.
-    explicit MoteurQuestions(ControleurActivite& c);
+    explicit MoteurQuestions(HoteQuiz& c);
     virtual ~MoteurQuestions();
     MoteurQuestions(const MoteurQuestions&) = delete;
     MoteurQuestions& operator=(const MoteurQuestions&) = delete;
@@ -78,7 +77,7 @@ public:
     QString nomBoutonRecommencer() const;
 
 protected:
-    ControleurActivite& c_;
+    HoteQuiz& c_;
 
 private:
     PropRef prop(const QString& chemin) const;

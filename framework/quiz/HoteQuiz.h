@@ -1,0 +1,57 @@
+#pragma once
+// What the quiz needs of the activity that runs it: its scope and props, its
+// quiz settings, and the moves to the results and back to the index.
+#include <QPointF>
+#include <QString>
+#include "platform/Prop.h"
+
+namespace lab {
+class Scope;
+}
+
+namespace lab::fw {
+
+// Which value of a question gives the illustration's frame.
+enum class CadreIllustration { id, reponseImage };
+
+// Which button restarts from the quiz screen.
+enum class BoutonRecommencer { btIndex, btRecommencerTout };
+
+// What the entry of the quiz screen clears.
+struct NettoyageQuestions {
+    bool viderPanneau = true;
+    bool viderLignes = false;
+    QString propACacher;       // hidden and placed at pointPropACacher
+    QPointF pointPropACacher;
+    bool cacherBulle = true;
+
+    static NettoyageQuestions aucun() { return {false, false, {}, {}, false}; }
+};
+
+// The quiz settings of one activity. The bank and the illustration name one
+// lesson's files and props: each activity gives them.
+struct ParametresQuiz {
+    QString cheminBanque;          // "xml/C406_questMethane.xml"
+    unsigned nombreQuestions = 0;  // what the bank holds
+    QString illustration;          // the illustration prop, "imageReponse"
+    bool numeroAvecTotal = true;   // "3 / 13" rather than "3"
+    CadreIllustration cadreIllustration = CadreIllustration::id;
+    BoutonRecommencer boutonRecommencer = BoutonRecommencer::btIndex;
+    NettoyageQuestions nettoyageQuestions;
+};
+
+class HoteQuiz {
+public:
+    virtual ~HoteQuiz() = default;
+    virtual Scope& scopeQuiz() const = 0;
+    virtual PropRef propQuiz(const QString& chemin) const = 0;
+    virtual PropRef racineQuiz() const = 0;
+    virtual const ParametresQuiz& parametresQuiz() const = 0;
+    // The quiz screen is the one shown.
+    virtual bool quizAffiche() const = 0;
+    virtual void viderLignesQuiz() = 0;
+    virtual void allerResultats() = 0;
+    virtual void allerIndexDepuisQuiz() = 0;
+};
+
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Drag and drop, the same for every lesson. A press on the live prop starts
+// the drag (free, within a rectangle, or on a rail: a rectangle of height 0);
+// the release on the prop (or anywhere on the display, where the prop says so)
+// ends it and runs exactly one drop: the first zone whose tests hold snaps the
+// prop to its point and runs its effect; otherwise the prop goes home, or
+// stays where it was released. A drag also ends when its prop leaves the
+// display. The gating attaches `presser` and `relacher` while the prop is live.
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+#include "platform/Prop.h"
+
+namespace lab {
+class Scope;
+}
+
+namespace lab::fw {
+
+// A drop zone. `cible` names the prop it stands for (the flame, the saucer,
+// the terminal): a drop with the dragged part drawn over it must land, one
+// clearly beside it must not. `bornes` tests the dragged prop's origin; without
+// it the zone is the overlap of the dragged part with `cible`.
+struct ZoneDepot {
+    QString cible;
+    std::function<bool(double x, double y)> bornes;
+    std::function<bool()> condition;  // a step or a flag; empty: always
+    std::optional<QPointF> point;     // the snap point; none: stays where dropped
+    std::function<void()> effet;
+};
+
+// Strict or inclusive bounds, as the drop tables write them.
+inline bool entre(double v, double a, double b, bool strict = true) { return strict ? (v > a && v < b) : (v >= a && v <= b); }
+
+class Deplacement {
+public:
+    struct Reglages {
+        QString chemin;                  // the dragged prop, from the root
+        QString partie;                  // what must lie over a zone's target ("" the prop itself)
+        std::optional<QRectF> rectangle; // drag rectangle in the parent's space (height 0: a rail)
+        bool verrouCentre = false;
+        std::vector<ZoneDepot> zones;
+        std::optional<QPointF> maison;   // home point; none: stays where released
+        bool relacheSurScene = false;    // a release anywhere on the display ends it too
+        std::function<void(Prop&)> aLaPression;  // e.g. the hand closes on its object
+        std::function<void(Prop&)> auRetour;     // e.g. back to a frame when it goes home
+    };
+
+    Deplacement(Scope& scope, std::function<PropRef(const QString&)> trouver, Reglages r);
+    ~Deplacement();
+    Deplacement(const Deplacement&) = delete;
+    Deplacement& operator=(const Deplacement&) = delete;
+
+    void presser(Event& e);
+    void relacher(Event& e);
+    // Ends the drag without a drop (the screen is left or set up again).
+    void lacher();
+
+    const Reglages& reglages() const { return r_; }
+    // The zone tests alone (bounds or overlap, not the step condition), for the
+    // shared check of every zone against the drawings.
+    bool zoneAccepte(const ZoneDepot& z) const;
+    PropRef prop() const;
+    PropRef partie() const;
+
+private:
+    bool tenu() const;
+    Scope& scope_;
+    std::function<PropRef(const QString&)> trouver_;
+    Reglages r_;
+};
+
+}

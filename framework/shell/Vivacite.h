@@ -1,0 +1,76 @@
+#pragma once
+// Gating: which props take the pupil's mouse at the current step. Each row
+// names a prop, when it is live, how it shows it and its handlers; a row is
+// applied only when its state changes (or its prop was made anew), so a live
+// prop has each handler exactly once and a steady tick attaches nothing.
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+#include "platform/Handlers.h"
+#include "platform/Prop.h"
+
+namespace lab::fw {
+
+// How a gated prop shows that it is live.
+enum class Vivacite { curseurMain, sourisActive, visible };
+
+// One handler of a row: the event and the owner's member it runs.
+struct Gestionnaire {
+    EventType type;
+    HandlerKey cle;
+    HandlerFn fn;
+    template <class O>
+    Gestionnaire(EventType t, O* owner, void (O::*member)(Event&))
+        : type(t), cle(HandlerKey::of(owner, member)), fn(bindHandler(owner, member))
+    {
+    }
+};
+
+class TableVivacite {
+public:
+    // `trouver` resolves a row's path (the activity's checked lookup).
+    explicit TableVivacite(std::function<PropRef(const QString&)> trouver) : trouver_(std::move(trouver)) {}
+
+    // A row. `condition` is tested on every tick; with `sansInerte` the row
+    // has no inert side: once live, it stays so until the screen is left.
+    TableVivacite& ligne(const QString& chemin, std::function<bool()> condition,
+                         std::initializer_list<Gestionnaire> gestionnaires, Vivacite v = Vivacite::curseurMain,
+                         bool sansInerte = false);
+
+    // Tested on every tick of the screen's update.
+    void appliquer();
+    // Every row inert: the screen is left or set up again.
+    void toutInerte();
+
+    // The row of a path's live state, as last applied (for tests and tools).
+    bool vivant(const QString& chemin) const;
+
+private:
+    struct Ligne {
+        QString chemin;
+        std::function<bool()> condition;
+        std::vector<Gestionnaire> gestionnaires;
+        Vivacite v;
+        bool sansInerte;
+        PropRef prop;
+        bool vivant = false;
+        bool applique = false;
+    };
+    void poser(Ligne& l, bool vivant);
+    std::function<PropRef(const QString&)> trouver_;
+    std::vector<Ligne> lignes_;
+};
+
+// The step is one of those given.
+inline std::function<bool()> aEtapes(const unsigned& etape, std::initializer_list<unsigned> etapes)
+{
+    return [&etape, v = std::vector<unsigned>(etapes)] {
+        for (unsigned e : v)
+            if (e == etape) return true;
+        return false;
+    };
+}
+
+}

@@ -57,7 +57,7 @@ ControleurLanceur::~ControleurLanceur()
 
 PropRef ControleurLanceur::enfant(const PropRef& parent, const QString& nom) const
 {
-    PropRef c = parent->child(nom);
+    PropRef c = parent->probe(nom);
     if (!c) qCWarning(lcAssets).noquote() << "the launcher has no" << nom << "on page" << page;
     return c;
 }

@@ -24,7 +24,7 @@ PanneauProfesseur::PanneauProfesseur(Prop& p, std::shared_ptr<const ConfigPannea
 
 PropRef PanneauProfesseur::enfant(const QString& nom) const
 {
-    PropRef c = prop().child(nom);
+    PropRef c = prop().probe(nom);
     if (!c) qCWarning(lcAssets).noquote() << "the teacher panel has no" << nom << "on page" << prop().currentFrame();
     return c;
 }
@@ -56,7 +56,7 @@ void PanneauProfesseur::entreePage3()
 
 void PanneauProfesseur::viderMotPasse()
 {
-    if (PropRef champ = prop().child(QStringLiteral("motPasse"))) champ->setText(QString());
+    if (PropRef champ = prop().probe(QStringLiteral("motPasse"))) champ->setText(QString());
 }
 
 void PanneauProfesseur::afficher()
@@ -67,7 +67,7 @@ void PanneauProfesseur::afficher()
     // Asked again at every opening, whatever was typed before; the field
     // takes the keyboard at once.
     viderMotPasse();
-    if (Stage* s = p.stage()) s->setFocus(p.child(QStringLiteral("motPasse")));
+    if (Stage* s = p.stage()) s->setFocus(p.probe(QStringLiteral("motPasse")));
 }
 
 void PanneauProfesseur::masquer()

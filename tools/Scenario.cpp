@@ -69,15 +69,15 @@ PropRef Scenario::find(const QString& path) const
             Scope* m = h && h->state() == ModuleHost::State::Running ? h->scope() : nullptr;
             if (!m) return {};
             PropRef root = m->root();
-            return path.size() == 6 ? root : root->find(path.mid(7));
+            return path.size() == 6 ? root : root->probe(path.mid(7));
         }
         PropRef root = launcher_->scope().root();
-        return path.isEmpty() || path == QLatin1String("root") ? root : root->find(path);
+        return path.isEmpty() || path == QLatin1String("root") ? root : root->probe(path);
     }
     Scope* s = host_->scope();
     if (!s) return {};
     PropRef root = s->root();
-    return path.isEmpty() || path == QLatin1String("root") ? root : root->find(path);
+    return path.isEmpty() || path == QLatin1String("root") ? root : root->probe(path);
 }
 
 namespace {

@@ -23,7 +23,7 @@ public:
     explicit Controle(Prop& p);
 protected:
     virtual void entreeImage1() = 0;
-    PropRef champ(const QString& nom) const { return prop().child(nom); }
+    PropRef champ(const QString& nom) const { return prop().probe(nom); }
     void inerte(const QString& nom) const { champ(nom)->setMouseEnabled(false); }
     void ecrire(const QString& nom, const QString& texte) const { champ(nom)->setText(texte); }
 };

@@ -135,7 +135,7 @@ ActionImage agir(std::function<void(Prop&)> f)
 
 PropRef ExecutantActions::cible(Prop& base, const QString& chemin, int image)
 {
-    PropRef p = chemin.isEmpty() ? base.self() : base.find(chemin);
+    PropRef p = chemin.isEmpty() ? base.self() : base.probe(chemin);
     if (!p && signales_.insert(chemin).second)
         qCWarning(lcAssets).noquote() << base.className() << base.path() << "frame" << image << "has no" << chemin;
     return p;

@@ -93,7 +93,8 @@ void MoteurQuestions::entreeQuestions()
         chargementXMLTermine(texte);
     });
 
-    if (n.cacherBulle) prop(QStringLiteral("bulle"))->setVisible(false);
+    // An activity may have no bubble.
+    if (n.cacherBulle) c_.racineQuiz()->probe(QStringLiteral("bulle"))->setVisible(false);
     for (const QString& nom : {QStringLiteral("mainBravo"), QStringLiteral("mainFaux")}) {
         PropRef main = prop(nom);
         main->gotoAndStop(1);
@@ -130,7 +131,7 @@ void MoteurQuestions::chargementXMLTermine(const QString& texte)
 {
     if (!arboXML.lire(texte, c_.parametresQuiz().cheminBanque)) return;
     nombreDeDonnees = arboXML.nombre();
-    if (nombreDeDonnees != c_.parametresQuiz().nombreQuestions)
+    if (nombreDeDonnees != 0 && nombreDeDonnees != c_.parametresQuiz().nombreQuestions)
         qCWarning(lcAssets).noquote() << QStringLiteral("%1 holds %2 questions, the activity expects %3")
                                              .arg(c_.parametresQuiz().cheminBanque)
                                              .arg(nombreDeDonnees)

@@ -319,7 +319,7 @@ void CoquilleActivite::viderLignesQuiz()
     ++revisionLignes_;
 }
 
-QString CoquilleActivite::textePanneau(MiseEnPage m) const
+QString CoquilleActivite::textePanneau(MiseEnPage m, const QString (&lignes_)[4])
 {
     const QChar nl(QLatin1Char('\n'));
     switch (m) {
@@ -345,9 +345,9 @@ void CoquilleActivite::ecrirePanneau(const DescriptionEcran& d)
     ecranPanneau_ = ecranCourant_;
     if (d.miseEnPage == MiseEnPage::secondPanneau) {
         prop(kAffichage)->setText(QString());
-        prop(kAffichage2)->setText(textePanneau(MiseEnPage::standard));
+        prop(kAffichage2)->setText(textePanneau(MiseEnPage::standard, lignes_));
     } else {
-        prop(kAffichage)->setText(textePanneau(d.miseEnPage));
+        prop(kAffichage)->setText(textePanneau(d.miseEnPage, lignes_));
     }
 }
 

@@ -70,6 +70,12 @@ public:
     void allerIndex(Event& e);
     void reset(Event& e);
 
+    // The panel's text from its four lines, by layout.
+    static QString textePanneau(MiseEnPage m, const QString (&lignes)[4]);
+    // The index's hover preview (an option's over and out).
+    void survoler(Event& e);
+    void arreterSurvol(Event& e);
+
     // --- for screens
     void ecrireLignes(const char* l1, const char* l2, const char* l3, const char* l4);
     void minuteur();
@@ -83,8 +89,6 @@ private:
     void initialiserEcran(int k);
     void sortirEcran(int k, bool versIndex);
     void allerActivite(int option);
-    void survoler(Event& e);
-    void arreterSurvol(Event& e);
     void supprimerFonctionsSurvol();
     int boucleDe(int k) const;
     int suivantDe(int k) const;
@@ -93,7 +97,6 @@ private:
     void detacherBoucle(int k);
     void boucle(int k, Event& e);
     void ecrirePanneau(const DescriptionEcran& d);
-    QString textePanneau(MiseEnPage m) const;
     QString texteBulle(int k) const;
     void assignerTextes();
     void verifierDescription() const;

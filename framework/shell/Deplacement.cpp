@@ -9,7 +9,9 @@ Deplacement::Deplacement(Scope& scope, std::function<PropRef(const QString&)> tr
 {
 }
 
-Deplacement::~Deplacement() { scope_.off(EventType::StageRelease, this, &Deplacement::relacher); }
+// Its display-wide release goes with the scope, which closes before or after
+// the controller: nothing to undo here.
+Deplacement::~Deplacement() = default;
 
 PropRef Deplacement::prop() const { return trouver_(r_.chemin); }
 

@@ -4,7 +4,7 @@
 namespace lab::fw {
 
 Ecran::Ecran(CoquilleActivite& a)
-    : vivants_([&a](const QString& chemin) { return a.prop(chemin); }),
+    : vivants_([&a] { return a.racine(); }),
       activite(a),
       etape(a.etape_),
       actionFin(a.actionFin_)

@@ -11,7 +11,7 @@ TableVivacite& TableVivacite::ligne(const QString& chemin, std::function<bool()>
 
 void TableVivacite::poser(Ligne& l, bool vivant)
 {
-    if (!l.prop) l.prop = trouver_(l.chemin);
+    if (!l.prop) l.prop = vivant ? racine_()->find(l.chemin) : racine_()->probe(l.chemin);
     Prop* p = l.prop.get();
     l.vivant = vivant;
     l.applique = true;
@@ -34,17 +34,13 @@ void TableVivacite::appliquer()
         if (l.sansInerte && l.applique && l.vivant) vivant = true;
         // A prop made anew (the screen entered again) has none of the row's handlers.
         const bool refait = l.applique && l.prop.empty();
-        if (refait) l.prop = {};
         if (!l.applique || refait || vivant != l.vivant) poser(l, vivant);
     }
 }
 
 void TableVivacite::toutInerte()
 {
-    for (Ligne& l : lignes_) {
-        if (l.prop.empty()) l.prop = {};
-        poser(l, false);
-    }
+    for (Ligne& l : lignes_) poser(l, false);
 }
 
 bool TableVivacite::vivant(const QString& chemin) const

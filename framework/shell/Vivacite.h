@@ -30,8 +30,10 @@ struct Gestionnaire {
 
 class TableVivacite {
 public:
-    // `trouver` resolves a row's path (the activity's checked lookup).
-    explicit TableVivacite(std::function<PropRef(const QString&)> trouver) : trouver_(std::move(trouver)) {}
+    // Rows' paths are found below `racine`: a live row whose prop is absent is
+    // an authoring fault; an inert one may name a prop of another screen that
+    // the same update serves.
+    explicit TableVivacite(std::function<PropRef()> racine) : racine_(std::move(racine)) {}
 
     // A row. `condition` is tested on every tick; with `sansInerte` the row
     // has no inert side: once live, it stays so until the screen is left.
@@ -59,7 +61,7 @@ private:
         bool applique = false;
     };
     void poser(Ligne& l, bool vivant);
-    std::function<PropRef(const QString&)> trouver_;
+    std::function<PropRef()> racine_;
     std::vector<Ligne> lignes_;
 };
 

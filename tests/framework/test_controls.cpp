@@ -583,18 +583,18 @@ TEST_F(Controls, BubbleTogglesWithOneClickEach)
     Prop& bulle = at("bulle");
     kit.ticks(1);
     EXPECT_EQ(bulle.currentFrame(), 1) << "closed until clicked";
-    EXPECT_FALSE(bulle.child("fond"));
+    EXPECT_FALSE(bulle.probe("fond"));
     overOn("bulle");
     EXPECT_TRUE(stage().handCursorShown());
     for (int round = 0; round < 3; ++round) {
         clickOn("bulle");
         ASSERT_EQ(bulle.currentFrame(), 2) << "round " << round;
-        EXPECT_TRUE(bulle.child("fond"));
-        EXPECT_TRUE(bulle.child("etiquette"));
+        EXPECT_TRUE(bulle.probe("fond"));
+        EXPECT_TRUE(bulle.probe("etiquette"));
         kit.ticks(1);
         clickOn("bulle");
         EXPECT_EQ(bulle.currentFrame(), 1) << "round " << round;
-        EXPECT_FALSE(bulle.child("etiquette"));
+        EXPECT_FALSE(bulle.probe("etiquette"));
         kit.ticks(1);
     }
     // The open panel closes it too.

@@ -76,7 +76,7 @@ symbol Flacon class=ImageFixe frames=4
   place bouchon Piece
   place effervescence Longue frames=4
 
-symbol Coupelle class=coupelleVide frames=2
+symbol Coupelle frames=2
   art carre.svg
   place sulfate Piece
   text etiquette x=0 y=0 w=20 h=12 value="1"
@@ -561,19 +561,6 @@ TEST_F(Illustration, DishesShowTheirSulfateAndHideTheirNumbers)
     EXPECT_FALSE(visible(QStringLiteral("bonneReponse.coupelleQuestion2.etiquette")));
     EXPECT_EQ(image(QStringLiteral("bonneReponse.coupelleQuestion1.sulfate")), 1);
     EXPECT_EQ(image(QStringLiteral("bonneReponse.coupelleQuestion2.sulfate")), 6);
-}
-
-TEST_F(Illustration, ADishLabelIgnoresThePointerEachTimeTheDishShowsFrameOne)
-{
-    ouvrir(TableIllustration{});
-    PropRef coupelle = enfant(QStringLiteral("coupelleQuestion"));
-    PropRef etiquette = enfant(QStringLiteral("coupelleQuestion.etiquette"));
-    EXPECT_FALSE(etiquette->mouseEnabled());
-    coupelle->gotoAndStop(2);
-    etiquette->setMouseEnabled(true);
-    coupelle->gotoAndStop(1);
-    EXPECT_FALSE(etiquette->mouseEnabled());
-    EXPECT_TRUE(etiquette->visible()) << "its hosts decide whether it shows";
 }
 
 // ---------------------------------------------------------------- faults

@@ -11,7 +11,7 @@
 #include <ostream>
 #include "framework/quiz/BanqueQuestions.h"
 #include "framework/quiz/MoteurQuestions.h"
-#include "framework/shell/ControleurActivite.h"
+#include "framework/shell/CoquilleActivite.h"
 #include "platform/Files.h"
 #include "tests/platform/kit_support.h"
 
@@ -77,8 +77,8 @@ symbol Main frames=4
   place barre Barre x=150 y=599 frames=3-4
   place btPoursuivre BoutonNavigation x=900 y=603 frames=3
 %2  place btIndex BoutonNavigation x=600 y=603
-  place btSuite BoutonNavigation x=900 y=603 frames=1-2
-  place btReset BoutonNavigation x=300 y=603 frames=1-2
+  place btSuite BoutonNavigation x=900 y=603 frames=1-4
+  place btReset BoutonNavigation x=300 y=603 frames=1-4
   place panneauResultats PanneauResultats x=262 y=60 frames=4
   place nombreBonnesReponsesBis BadgeBonnes x=508 y=73 frames=4
   place nombreMauvaisesReponsesBis BadgeMauvaises x=592 y=73 frames=4
@@ -131,22 +131,34 @@ QString banqueDe(int n)
 
 // ---------------------------------------------------------------- the activity
 
-class ActiviteQuiz : public ControleurActivite {
-public:
-    ActiviteQuiz(Scope& s, const QString& chemin, const std::function<void(DescriptionActivite&)>& reglages) : ControleurActivite(s)
-    {
-        description.optionsIndex = {{QStringLiteral("L'expérience"), 2}, {QStringLiteral("Questions"), 3}};
-        description.introIndex = {QStringLiteral("message10")};
-        description.apercuSurvol.reset();
-        description.numeroEcranQuestions = 3;
-        description.cheminBanque = chemin;
-        description.ecrans[2] = DescriptionEcran{};
-        if (reglages) reglages(description);
-        demarrer();
-    }
+const TexteNumerote kTextesQuiz[] = {{"message10", "Choisis une partie."}, {"message21", "un"}, {"message24", "quatre"}};
 
-protected:
-    void assignerTextes() override { textes[QStringLiteral("message10")] = QStringLiteral("Choisis une partie."); }
+DescriptionActivite descriptionQuiz(const QString& chemin, const std::function<void(DescriptionActivite&)>& reglages)
+{
+    DescriptionActivite d;
+    d.optionsIndex = {{QStringLiteral("L'expérience"), 2}, {QStringLiteral("Questions"), 3}};
+    d.introIndex = {QStringLiteral("message10")};
+    d.apercuSurvol.reset();
+    d.numeroEcranQuestions = 3;
+    d.quiz.cheminBanque = chemin;
+    // The count of the bank the test wrote (at least one: a bank that does not
+    // load has no count to compare).
+    QFile f(files::programDir() + QLatin1Char('/') + chemin);
+    const qsizetype n = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).count(QStringLiteral("<devoir")) : 0;
+    d.quiz.nombreQuestions = static_cast<unsigned>(std::max<qsizetype>(n, 1));
+    d.quiz.illustration = QStringLiteral("imageReponse");
+    d.textes = kTextesQuiz;
+    if (reglages) reglages(d);
+    return d;
+}
+
+class ActiviteQuiz : public CoquilleActivite {
+public:
+    ActiviteQuiz(Scope& s, const QString& chemin, const std::function<void(DescriptionActivite&)>& reglages)
+        : CoquilleActivite(s, descriptionQuiz(chemin, reglages))
+    {
+        ecran<Ecran>(2, *this);
+    }
 };
 
 class Quiz : public labtest::Faultless {
@@ -176,20 +188,23 @@ protected:
     void ouvrir(const QString& cheminBanque, const std::function<void(DescriptionActivite&)>& reglages = {},
                 const QString& illustration = QStringLiteral("ImageTest"))
     {
+        cheminBanque_ = cheminBanque;
         dir_.reset();
         dir_ = std::make_unique<labtest::AssetDir>(labtest::uniqueModule(), bibliotheque(illustration),
                                                    std::map<QString, QByteArray>{{QStringLiteral("image.svg"), kImageSvg},
                                                                                  {QStringLiteral("reponse.svg"), kReponseSvg}});
-        kit.open(dir_->module(), [&](Scope& s) { activite = std::make_unique<ActiviteQuiz>(s, cheminBanque, reglages); });
+        kit.open(dir_->module(), [&](Scope& s) { activite = std::make_unique<ActiviteQuiz>(s, cheminBanque, reglages);
+            activite->demarrer();
+        });
         ASSERT_TRUE(activite);
-        ASSERT_EQ(activite->ecranCourant, 1);
+        ASSERT_EQ(activite->ecranCourant(), 1);
     }
 
     // The index's last option leads to the quiz; the load completes when asked.
     void versQuiz(bool charger = true)
     {
         ASSERT_TRUE(kit.clickOn(QStringLiteral("btOption2")));
-        ASSERT_EQ(activite->ecranCourant, 3);
+        ASSERT_EQ(activite->ecranCourant(), 3);
         if (charger) kit.stage().runPosted();
     }
 
@@ -214,7 +229,7 @@ protected:
         for (int k = 1; k <= 5; ++k) v.push_back(option(k)->currentFrame());
         return v;
     }
-    MoteurQuestions& quiz() { return *activite->quiz; }
+    MoteurQuestions& quiz() { return activite->quiz(); }
     QString texte(const QString& chemin) const { return kit.at(chemin)->text(); }
     bool visible(const QString& chemin) const { return kit.at(chemin)->visible(); }
 
@@ -247,6 +262,8 @@ protected:
 
     TestKit kit;
     std::unique_ptr<ActiviteQuiz> activite;
+
+    QString cheminBanque_;
 
 private:
     std::unique_ptr<labtest::AssetDir> dir_;
@@ -281,7 +298,7 @@ TEST_P(QuizParcours, ScoresEveryAnswerDrawsTheBarAndGivesTheMark)
         ASSERT_EQ(quiz().noteMax, static_cast<unsigned>(2 * i));
         poursuivre();
     }
-    ASSERT_EQ(activite->ecranCourant, 4);
+    ASSERT_EQ(activite->ecranCourant(), 4);
     EXPECT_EQ(quiz().note, p.note);
     EXPECT_EQ(quiz().noteMax, static_cast<unsigned>(2 * p.n));
     EXPECT_EQ(quiz().nbr, p.nbr);
@@ -448,7 +465,7 @@ TEST_F(Quiz, NumbersTheQuestionWithOrWithoutTheCount)
     };
     for (const Cas& c : {Cas{true, "3 / 13"}, Cas{false, "3"}}) {
         SCOPED_TRACE(c.attendu);
-        ouvrir(ecrireBanque(banqueDe(13)), [&](DescriptionActivite& d) { d.numeroAvecTotal = c.avecTotal; });
+        ouvrir(ecrireBanque(banqueDe(13)), [&](DescriptionActivite& d) { d.quiz.numeroAvecTotal = c.avecTotal; });
         versQuiz();
         for (int i = 1; i <= 2; ++i) {
             repondre(5);
@@ -689,7 +706,7 @@ TEST_F(Quiz, RestartingMidQuizStartsAFreshVisitEachTime)
         poursuivre();
         repondre(faux(2));
         ASSERT_TRUE(kit.clickOn(QStringLiteral("btIndex")));
-        ASSERT_EQ(activite->ecranCourant, 1);
+        ASSERT_EQ(activite->ecranCourant(), 1);
     }
 }
 
@@ -701,7 +718,7 @@ TEST_F(Quiz, TheMarkIsYellowBoldTwentyAndTheShellButtonsAreSet)
     poursuivre();
     repondre(5);
     poursuivre();
-    ASSERT_EQ(activite->ecranCourant, 4);
+    ASSERT_EQ(activite->ecranCourant(), 4);
     PropRef note = kit.at(QStringLiteral("noteSurVingt.etiquette"));
     EXPECT_EQ(note->text(), QStringLiteral("10"));
     const TextFormat f = note->format();
@@ -710,7 +727,7 @@ TEST_F(Quiz, TheMarkIsYellowBoldTwentyAndTheShellButtonsAreSet)
     EXPECT_EQ(f.bold, std::optional<bool>(true));
     EXPECT_TRUE(visible(QStringLiteral("btIndex")));
     ASSERT_TRUE(kit.clickOn(QStringLiteral("btIndex")));
-    EXPECT_EQ(activite->ecranCourant, 1);
+    EXPECT_EQ(activite->ecranCourant(), 1);
 }
 
 // ---------------------------------------------------------------- entry clean-ups
@@ -735,20 +752,19 @@ TEST_F(Quiz, TheEntryClearsWhatTheActivityAsks)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        ouvrir(ecrireBanque(banqueDe(2)), [&](DescriptionActivite& d) { d.nettoyageQuestions = c.nettoyage; });
+        ouvrir(ecrireBanque(banqueDe(2)), [&](DescriptionActivite& d) { d.quiz.nettoyageQuestions = c.nettoyage; });
         ASSERT_TRUE(kit.clickOn(QStringLiteral("btOption1")));
-        ASSERT_EQ(activite->ecranCourant, 2);
+        ASSERT_EQ(activite->ecranCourant(), 2);
         kit.ticks(1);
-        activite->ligne1 = QStringLiteral("un");
-        activite->ligne4 = QStringLiteral("quatre");
+        activite->ecrireLignes("message21", garder, garder, "message24");
         kit.at(QStringLiteral("affichage"))->setMouseEnabled(true);
         ASSERT_TRUE(visible(QStringLiteral("bulle")));
         ASSERT_TRUE(kit.clickOn(QStringLiteral("btSuite")));
-        ASSERT_EQ(activite->ecranCourant, 3);
+        ASSERT_EQ(activite->ecranCourant(), 3);
         PropRef affichage = kit.at(QStringLiteral("affichage"));
         EXPECT_EQ(affichage->text().isEmpty(), c.panneauVide);
         EXPECT_EQ(!affichage->mouseEnabled(), c.panneauVide);
-        EXPECT_EQ(activite->ligne1.isEmpty() && activite->ligne4.isEmpty(), c.lignesVides);
+        EXPECT_EQ(activite->ligne(1).isEmpty() && activite->ligne(4).isEmpty(), c.lignesVides);
         EXPECT_EQ(!visible(QStringLiteral("bulle")), c.bulleCachee);
         PropRef tableau = kit.at(QStringLiteral("tableau"));
         EXPECT_EQ(!tableau->visible(), c.tableauCache);
@@ -792,7 +808,7 @@ TEST_F(Quiz, ABankThatDoesNotLoadOrParseLeavesTheScreenWithoutQuestions)
         repondre(5);
         EXPECT_EQ(quiz().noteMax, 0u);
         ASSERT_TRUE(kit.clickOn(QStringLiteral("btIndex")));
-        EXPECT_EQ(activite->ecranCourant, 1);
+        EXPECT_EQ(activite->ecranCourant(), 1);
         kit.close();
         activite.reset();
     }
@@ -813,7 +829,8 @@ TEST_F(Quiz, ALoadThatCompletesAfterTheScreenWasLeftIsDiscarded)
     // that never completes).
     versQuiz(false);
     ASSERT_TRUE(kit.clickOn(QStringLiteral("btIndex")));
-    activite->description.cheminBanque = QStringLiteral("xml/%1_absente.xml").arg(labtest::uniqueModule());
+    kit.stage().runPosted();  // the earlier visit's load, discarded on the index
+    QFile::remove(files::programDir() + QLatin1Char('/') + cheminBanque_);
     versQuiz(false);
     kit.stage().runPosted();
     EXPECT_EQ(newFaults(), 1);
@@ -828,9 +845,9 @@ TEST_F(Quiz, TheIonsVariantTakesTheFrameFromTheBankAndItsOwnRestartButton)
 {
     ouvrir(ecrireBanque(banque(devoir(1, QStringLiteral("1"), QStringLiteral("1")) + devoir(2, QStringLiteral("2"), QStringLiteral("3")))),
            [](DescriptionActivite& d) {
-               d.cadreIllustration = CadreIllustration::reponseImage;
-               d.boutonRecommencer = BoutonRecommencer::btRecommencerTout;
-               d.nettoyageQuestions = NettoyageQuestions::aucun();
+               d.quiz.cadreIllustration = CadreIllustration::reponseImage;
+               d.quiz.boutonRecommencer = BoutonRecommencer::btRecommencerTout;
+               d.quiz.nettoyageQuestions = NettoyageQuestions::aucun();
            },
            QStringLiteral("ImageIons"));
     PropRef recommencer;
@@ -862,7 +879,7 @@ TEST_F(Quiz, TheIonsVariantTakesTheFrameFromTheBankAndItsOwnRestartButton)
     repondre(2);
     EXPECT_TRUE(reponse->visible());
     poursuivre();
-    ASSERT_EQ(activite->ecranCourant, 4);
+    ASSERT_EQ(activite->ecranCourant(), 4);
     EXPECT_FALSE(visible(QStringLiteral("btIndex"))) << "the results screen sets no button";
     EXPECT_EQ(texte(QStringLiteral("noteSurVingt.etiquette")), QStringLiteral("5")) << "-1 then +2 out of 2";
 }
@@ -919,7 +936,7 @@ TEST_F(Quiz, TheScreensShowTheChoiceTheHandTheBarAndTheMark)
     kit.ticks(30);
     if (!dossier.isEmpty()) kit.screenshot().save(dossier + QStringLiteral("/quiz_faux.png"));
     poursuivre();
-    ASSERT_EQ(activite->ecranCourant, 4);
+    ASSERT_EQ(activite->ecranCourant(), 4);
     kit.ticks(1);
     QImage resultats = kit.screenshot();
     if (!dossier.isEmpty()) resultats.save(dossier + QStringLiteral("/quiz_resultats.png"));

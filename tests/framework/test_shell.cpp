@@ -7,6 +7,8 @@
 #include "platform/TestKit.h"
 #include "tests/fixture/ActiviteEssai.h"
 
+using essai::ActiviteEssai;
+
 using namespace lab;
 using namespace lab::fw;
 
@@ -24,6 +26,7 @@ struct Shell : ::testing::Test {
         kit.open(QStringLiteral("ActiviteEssai"), [&](Scope& s) {
             owner = std::make_unique<ActiviteEssai>(s);
             act = owner.get();
+            act->demarrer();
         });
     }
     void TearDown() override
@@ -40,7 +43,7 @@ struct Shell : ::testing::Test {
 
 TEST_F(Shell, IndexEntryWritesCaptionsIntroAndHidesTheButtons)
 {
-    EXPECT_EQ(act->ecranCourant, 1);
+    EXPECT_EQ(act->ecranCourant(), 1);
     EXPECT_EQ(text("btOption1.texteOption"), "1) Glisser et déposer ");  // trailing blank kept
     EXPECT_EQ(text("btOption2.texteOption"), "2) Une règle en deux écrans");
     EXPECT_EQ(text("btOption4.texteOption"), "4) Répondre aux questions");
@@ -71,14 +74,14 @@ TEST_F(Shell, SecondIndexEntryAttachesEverythingOnceAgain)
     click("btOption1");
     kit.ticks(2);
     click("btIndex");
-    EXPECT_EQ(act->ecranCourant, 1);
+    EXPECT_EQ(act->ecranCourant(), 1);
     EXPECT_EQ(act->miseEnPlaceIndex, 2);
     for (const char* b : {"btSuite", "btIndex", "btReset"}) EXPECT_FALSE(shown(b)) << b;
     // Each handler once: the option leads to its screen with one click.
     EXPECT_EQ(kit.find("btOption1")->handlerCount(EventType::Click), 1);
     EXPECT_EQ(kit.find("btSuite")->handlerCount(EventType::Click), 1);
-    EXPECT_TRUE(kit.find("btOption1")->has(EventType::Over, static_cast<ControleurActivite*>(act), &ControleurActivite::survoler));
-    EXPECT_FALSE(kit.find("btOption3")->has(EventType::Over, static_cast<ControleurActivite*>(act), &ControleurActivite::survoler));
+    EXPECT_TRUE(kit.find("btOption1")->has(EventType::Over, static_cast<CoquilleActivite*>(act), &CoquilleActivite::survoler));
+    EXPECT_FALSE(kit.find("btOption3")->has(EventType::Over, static_cast<CoquilleActivite*>(act), &CoquilleActivite::survoler));
 }
 
 TEST_F(Shell, OptionClickLeavesWithPreviewHandlersDetached)
@@ -88,16 +91,16 @@ TEST_F(Shell, OptionClickLeavesWithPreviewHandlersDetached)
     ASSERT_EQ(kit.find("apercu")->currentFrame(), 2);
     kit.press();
     kit.release();
-    EXPECT_EQ(act->ecranCourant, 2);
+    EXPECT_EQ(act->ecranCourant(), 2);
     click("btIndex");
     EXPECT_EQ(kit.find("apercu")->currentFrame(), 1);  // put back by the activity's own set-up
-    EXPECT_TRUE(kit.find("btOption1")->has(EventType::Over, static_cast<ControleurActivite*>(act), &ControleurActivite::survoler));
+    EXPECT_TRUE(kit.find("btOption1")->has(EventType::Over, static_cast<CoquilleActivite*>(act), &CoquilleActivite::survoler));
 }
 
 TEST_F(Shell, EntryOfAnActivityScreenSetsTheNavigationButtons)
 {
     click("btOption1");
-    EXPECT_EQ(act->ecranCourant, 2);
+    EXPECT_EQ(act->ecranCourant(), 2);
     EXPECT_TRUE(shown("btSuite"));
     EXPECT_TRUE(shown("btIndex"));
     EXPECT_TRUE(shown("btReset"));
@@ -116,8 +119,8 @@ TEST_F(Shell, OneClickMakesOneMove)
     kit.ticks(2);
     // btSuite on 2 leads to 3, whose entry captions it again: one move only.
     click("btSuite");
-    EXPECT_EQ(act->ecranCourant, 3);
-    EXPECT_EQ(act->sortiesEcran2, 1);
+    EXPECT_EQ(act->ecranCourant(), 3);
+    EXPECT_EQ(act->ecran2.sorties, 1);
     EXPECT_EQ(text("btSuite.etiquette"), "Poursuivre l'activité");
     EXPECT_FALSE(act->boucleAttachee(2));
     EXPECT_TRUE(act->boucleAttachee(3));
@@ -127,26 +130,26 @@ TEST_F(Shell, RecommencerToutRunsTheIndexExitActionsOnly)
 {
     click("btOption1");
     click("btIndex");
-    EXPECT_EQ(act->sortiesIndexEcran2, 1);
-    EXPECT_EQ(act->sortiesEcran2, 0);
+    EXPECT_EQ(act->ecran2.sortiesIndex, 1);
+    EXPECT_EQ(act->ecran2.sorties, 0);
     EXPECT_EQ(tickHandlers(), 0);
 }
 
 TEST_F(Shell, RecommencerToutFromTheQuizEntersTheIndexOnce)
 {
     click("btOption4");
-    ASSERT_EQ(act->ecranCourant, 6);
+    ASSERT_EQ(act->ecranCourant(), 6);
     // The shell's and the quiz's handlers both lead to the index.
     EXPECT_EQ(kit.find("btIndex")->handlerCount(EventType::Click), 2);
     const int before = act->miseEnPlaceIndex;
     click("btIndex");
-    EXPECT_EQ(act->ecranCourant, 1);
+    EXPECT_EQ(act->ecranCourant(), 1);
     EXPECT_EQ(act->miseEnPlaceIndex, before + 1);
     // After the quiz was visited, btIndex on a screen still enters the index once.
     click("btOption1");
     click("btIndex");
     EXPECT_EQ(act->miseEnPlaceIndex, before + 2);
-    EXPECT_EQ(act->sortiesIndexEcran2, 1);
+    EXPECT_EQ(act->ecran2.sortiesIndex, 1);
     EXPECT_EQ(tickHandlers(), 0);
 }
 
@@ -157,11 +160,11 @@ TEST_F(Shell, ResetOnTheSameScreenRunsTheSetUpAgain)
     ASSERT_TRUE(kit.drag("fiole", 590, 440));
     EXPECT_EQ(kit.find("fiole")->x(), 600);
     kit.ticks(1);
-    EXPECT_EQ(act->etape, 2u);
+    EXPECT_EQ(act->etapeCourante(), 2u);
     click("btReset");
-    EXPECT_EQ(act->etape, 0u);
+    EXPECT_EQ(act->etapeCourante(), 0u);
     EXPECT_EQ(kit.find("fiole")->x(), 300);
-    EXPECT_EQ(act->ecranCourant, 2);
+    EXPECT_EQ(act->ecranCourant(), 2);
     EXPECT_TRUE(act->boucleAttachee(2));
 }
 
@@ -183,7 +186,7 @@ TEST_F(Shell, DropZoneBoundsAreStrictAndMissesGoHome)
         kit.move(c.to, from.y());
         kit.release();
         EXPECT_EQ(kit.find("fiole")->x(), c.x) << c.to;
-        EXPECT_EQ(act->etape, c.step) << c.to;
+        EXPECT_EQ(act->etapeCourante(), c.step) << c.to;
     }
 }
 
@@ -206,15 +209,15 @@ TEST_F(Shell, StepTimerWaitsItsSecondsAndIsNeverCancelled)
     kit.ticks(1);
     ASSERT_TRUE(kit.drag("fiole", 590, 440));
     kit.ticks(1);  // step 1 -> 2 on the same tick: separate rows; the wait starts
-    EXPECT_EQ(act->etape, 2u);
-    EXPECT_FALSE(act->actionFin);
+    EXPECT_EQ(act->etapeCourante(), 2u);
+    EXPECT_FALSE(act->actionFinie());
     kit.wait(1.0);
-    EXPECT_FALSE(act->actionFin);
-    EXPECT_EQ(act->etape, 2u);
+    EXPECT_FALSE(act->actionFinie());
+    EXPECT_EQ(act->etapeCourante(), 2u);
     kit.wait(1.05);
     kit.ticks(1);
-    EXPECT_TRUE(act->actionFin);
-    EXPECT_EQ(act->etape, 3u);
+    EXPECT_TRUE(act->actionFinie());
+    EXPECT_EQ(act->etapeCourante(), 3u);
     EXPECT_EQ(text("affichage"), "Attends un peu…\n\n\n\nSi tu as bien compris, passe à l'activité suivante.");
 }
 
@@ -226,38 +229,38 @@ TEST_F(Shell, WaitStartedBeforeAResetStillEnds)
     kit.ticks(1);
     kit.wait(0.5);
     click("btReset");
-    EXPECT_FALSE(act->actionFin);
+    EXPECT_FALSE(act->actionFinie());
     kit.wait(1.6);
-    EXPECT_TRUE(act->actionFin);  // the old wait ended although the screen is back at step 0
-    EXPECT_EQ(act->etape, 0u);
+    EXPECT_TRUE(act->actionFinie());  // the old wait ended although the screen is back at step 0
+    EXPECT_EQ(act->etapeCourante(), 0u);
 }
 
 TEST_F(Shell, TwoScreenOptionContinuesTheFirstScreensUpdate)
 {
     click("btOption2");
-    ASSERT_EQ(act->ecranCourant, 3);
+    ASSERT_EQ(act->ecranCourant(), 3);
     kit.ticks(1);
     EXPECT_EQ(text("affichage"), "Clique sur la pastille.\n\n\n");  // single breaks
     click("pastille");
     kit.ticks(1);
     // The step logic moved on to screen 4 with the same update running.
-    EXPECT_EQ(act->ecranCourant, 4);
+    EXPECT_EQ(act->ecranCourant(), 4);
     EXPECT_TRUE(act->boucleAttachee(3));
     EXPECT_FALSE(act->boucleAttachee(4));
     EXPECT_EQ(text("btSuite.etiquette"), "Activité suivante");
     kit.ticks(1);
-    EXPECT_EQ(act->etape, 0u);  // the ruler's frame 1
+    EXPECT_EQ(act->etapeCourante(), 0u);  // the ruler's frame 1
     EXPECT_EQ(kit.find("regle.btRegle2")->alpha(), 0.3);
     EXPECT_FALSE(kit.find("regle.btRegle2")->mouseEnabled());
     click("regle.btRegle1");
     kit.ticks(1);
-    EXPECT_EQ(act->etape, 1u);
+    EXPECT_EQ(act->etapeCourante(), 1u);
     kit.ticks(1);
     EXPECT_EQ(kit.find("regle.btRegle2")->alpha(), 1.0);
     EXPECT_EQ(kit.find("regle.btRegle3")->alpha(), 0.3);
     // Leaving the continuing screen detaches the first screen's update.
     click("btSuite");
-    EXPECT_EQ(act->ecranCourant, 5);
+    EXPECT_EQ(act->ecranCourant(), 5);
     EXPECT_EQ(tickHandlers(), 0);
 }
 
@@ -266,13 +269,13 @@ TEST_F(Shell, ResetBackToAnEarlierScreen)
     click("btOption2");
     click("pastille");  // inert until the first tick gates it
     kit.ticks(1);
-    EXPECT_EQ(act->ecranCourant, 3);
+    EXPECT_EQ(act->ecranCourant(), 3);
     click("pastille");
     kit.ticks(1);
-    ASSERT_EQ(act->ecranCourant, 4);
+    ASSERT_EQ(act->ecranCourant(), 4);
     click("btReset");
-    EXPECT_EQ(act->ecranCourant, 3);
-    EXPECT_EQ(act->etape, 0u);
+    EXPECT_EQ(act->ecranCourant(), 3);
+    EXPECT_EQ(act->etapeCourante(), 0u);
     EXPECT_TRUE(kit.find("pastille")->visible());
     EXPECT_EQ(text("btSuite.etiquette"), "Poursuivre l'activité");
     EXPECT_TRUE(act->boucleAttachee(3));
@@ -281,7 +284,7 @@ TEST_F(Shell, ResetBackToAnEarlierScreen)
 TEST_F(Shell, ScreenWithoutResetOrBubble)
 {
     click("btOption3");
-    ASSERT_EQ(act->ecranCourant, 5);
+    ASSERT_EQ(act->ecranCourant(), 5);
     EXPECT_FALSE(shown("btReset"));
     EXPECT_FALSE(shown("bulle"));
     EXPECT_EQ(text("btSuite.etiquette"), "Répondre aux questions");
@@ -318,17 +321,10 @@ TEST(ShellLayouts, FourPanelLayoutsAsExactStrings)
         {MiseEnPage::sansSaut, "abcd"},
         {MiseEnPage::secondPanneau, "a\nb\nc\n\nd"},
     };
-    TestKit kit;
-    std::unique_ptr<ActiviteEssai> act;
-    kit.open(QStringLiteral("ActiviteEssai"), [&](Scope& s) { act = std::make_unique<ActiviteEssai>(s); });
-    act->ligne1 = "a";
-    act->ligne2 = "b";
-    act->ligne3 = "c";
-    act->ligne4 = "d";
-    for (const Case& c : cases) EXPECT_EQ(act->textePanneau(c.m), QString::fromUtf8(c.want));
-    act->ligne2 = act->ligne3 = act->ligne4 = QString();
-    EXPECT_EQ(act->textePanneau(MiseEnPage::standard), "a\n\n\n\n");
-    kit.close();
+    QString lignes[4] = {"a", "b", "c", "d"};
+    for (const Case& c : cases) EXPECT_EQ(CoquilleActivite::textePanneau(c.m, lignes), QString::fromUtf8(c.want));
+    lignes[1] = lignes[2] = lignes[3] = QString();
+    EXPECT_EQ(CoquilleActivite::textePanneau(MiseEnPage::standard, lignes), "a\n\n\n\n");
 }
 
 TEST_F(Shell, ScreenshotsOfTheIndexAndAScreen)

@@ -94,7 +94,8 @@ protected:
         const QPointF c = centre(at(chemin));
         kit.click(c.x(), c.y());
     }
-    QString texte(const QString& chemin) { return at(chemin)->text(); }
+    // The text at a path, empty where no field is (the panel's pages without one).
+    QString texte(const QString& chemin) { return racine()->probe(chemin)->text(); }
     // Types into the password field, as a teacher would: click it, then type.
     void taper(const QString& t)
     {

@@ -57,7 +57,7 @@ TEST_F(Hote, OpeningAnItemShowsTheHostPageAndLoadsItsModule)
 {
     ouvrir(6, "C406");
     EXPECT_EQ(page(), 8);
-    EXPECT_TRUE(racine()->find(QStringLiteral("page6.sommaire")).empty()) << "the summary is off the display";
+    EXPECT_TRUE(racine()->probe(QStringLiteral("page6.sommaire")).empty()) << "the summary is off the display";
     EXPECT_EQ(c().monChargeur->state(), ModuleHost::State::Loading);
     EXPECT_EQ(c().monChargeur->moduleName(), QStringLiteral("AC406_Methane"));
     kit.stage().runPosted();

@@ -81,7 +81,7 @@ TEST_F(Panneau, TheRefusalPageLeadsBackToThePasswordPage)
     valider(QStringLiteral("xyz"));
     ASSERT_EQ(panneau()->currentFrame(), 2);
     EXPECT_EQ(texte(QStringLiteral("accesTP.bt_Masquer.etiquette")), QStringLiteral("Retour"));
-    EXPECT_TRUE(racine()->find(QStringLiteral("accesTP.motPasse")).empty());
+    EXPECT_TRUE(racine()->probe(QStringLiteral("accesTP.motPasse")).empty());
     cliquer(QStringLiteral("accesTP.bt_Masquer"));
     EXPECT_FALSE(panneau()->visible());
     EXPECT_EQ(panneau()->currentFrame(), 1);

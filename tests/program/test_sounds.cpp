@@ -89,7 +89,7 @@ TEST_P(LampSoundEnds, StopsTheLampsSound)
     if (GetParam() == Ending::LeaveScreen) {
         clickOn("btSuite");
         ASSERT_EQ(module->screen, 3);
-        EXPECT_FALSE(root().child("lampe"));
+        EXPECT_FALSE(root().probe("lampe"));
         EXPECT_TRUE(sink.stoppedProp(lamp));
     } else {
         Scope* scope = kit.scope();

@@ -5,7 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Stage.h"
 #include "platform/TestKit.h"
-#include "tests/fixture/ActiviteEssai.h"
+#include "tests/fixture/ActiviteEssai/ActiviteEssai.h"
 
 using essai::ActiviteEssai;
 

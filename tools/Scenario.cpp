@@ -61,23 +61,26 @@ bool Scenario::open(const QString& module)
     return true;
 }
 
-PropRef Scenario::find(const QString& path) const
+PropRef Scenario::find(const QString& path, bool sonde) const
 {
+    const auto chercher = [sonde](const PropRef& base, const QString& chemin) {
+        return sonde ? base->probe(chemin) : base->find(chemin);
+    };
     if (launcher_) {
         if (path == QLatin1String("module") || path.startsWith(QLatin1String("module."))) {
             ModuleHost* h = currentHost();
             Scope* m = h && h->state() == ModuleHost::State::Running ? h->scope() : nullptr;
             if (!m) return {};
             PropRef root = m->root();
-            return path.size() == 6 ? root : root->find(path.mid(7));
+            return path.size() == 6 ? root : chercher(root, path.mid(7));
         }
         PropRef root = launcher_->scope().root();
-        return path.isEmpty() || path == QLatin1String("root") ? root : root->find(path);
+        return path.isEmpty() || path == QLatin1String("root") ? root : chercher(root, path);
     }
     Scope* s = host_->scope();
     if (!s) return {};
     PropRef root = s->root();
-    return path.isEmpty() || path == QLatin1String("root") ? root : root->find(path);
+    return path.isEmpty() || path == QLatin1String("root") ? root : chercher(root, path);
 }
 
 namespace {
@@ -163,8 +166,9 @@ QString Scenario::property(const QString& path, const QString& prop, bool& known
         known = false;
         return {};
     }
+    // "exists" is a deliberate probe: a missing prop is its answer, not a fault.
+    if (prop == QLatin1String("exists")) return boolText(!find(path, true).empty());
     PropRef p = find(path);
-    if (prop == QLatin1String("exists")) return boolText(!p.empty());
     // A missing prop still tells a misspelt property from a wrong value.
     const QString value = propProperty(*p, prop.toLower(), known);
     if (!known) return {};

@@ -33,7 +33,7 @@ public:
     // Lines of output from dump and info messages.
     const QStringList& log() const { return log_; }
     Stage& stage() { return *stage_; }
-    PropRef find(const QString& path) const;
+    PropRef find(const QString& path, bool sonde = false) const;
     ModuleHost& host() { return *host_; }
     // The launcher, when the scenario runs it; null otherwise.
     lanceur::Lanceur* launcher() const { return launcher_.get(); }

@@ -1,7 +1,7 @@
 // The quiz illustration: 17 pictures, one per question. On questions 3 and 4
 // the answer numbers the burner's reactants (1, 2) and products (3, 4); on
 // question 7 it brings in the burner of the incomplete combustion.
-#include "activities/AC406_Methane/controleurActivite.h"
+#include "activities/AC406_Methane/AC406_Methane.h"
 
 using namespace lab::fw;
 using namespace Qt::StringLiterals;

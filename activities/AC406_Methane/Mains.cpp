@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
-#include "activities/AC406_Methane/controleurActivite.h"
+#include "activities/AC406_Methane/AC406_Methane.h"
 
 using namespace lab;
 using namespace Qt::StringLiterals;

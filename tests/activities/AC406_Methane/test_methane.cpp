@@ -8,12 +8,11 @@
 #include <map>
 #include <memory>
 #include <set>
-#include "activities/AC406_Methane/controleurActivite.h"
+#include "activities/AC406_Methane/AC406_Methane.h"
 #include "framework/quiz/MoteurQuestions.h"
 #include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/TestKit.h"
 #include "platform/Xml.h"
+#include "tests/support/ActiviteEnTest.h"
 
 using namespace lab;
 using namespace Qt::StringLiterals;
@@ -23,21 +22,9 @@ namespace {
 const QString kBanque = u"xml/C406_questMethane.xml"_s;
 
 // The activity on a headless stage, on its index.
-class Methane : public ::testing::Test {
+class Methane : public test::ActiviteEnTest<ac406::AC406_Methane> {
 protected:
-    void SetUp() override
-    {
-        fautes_ = faultCount();
-        kit.open(u"AC406_Methane"_s, [&](Scope& s) { ctrl = std::make_unique<ac406::controleurActivite>(s); });
-        ASSERT_TRUE(ctrl);
-        kit.ticks(1);
-    }
-    void TearDown() override
-    {
-        ctrl.reset();  // as the module host unloads: the controller first, then its scope
-        kit.close();
-        EXPECT_EQ(faultCount(), fautes_) << "authoring faults were logged";
-    }
+    Methane() : ActiviteEnTest(u"AC406_Methane"_s) {}
 
     // The lines a text takes once laid out in a field.
     int lignesDans(const QString& champ, const QString& texte)
@@ -47,9 +34,14 @@ protected:
         return f->numLines();
     }
 
-    TestKit kit;
-    std::unique_ptr<ac406::controleurActivite> ctrl;
-    int fautes_ = 0;
+    // Every numbered text the activity shows: its own and the shell's closing lines.
+    std::map<QString, QString> textes() const
+    {
+        std::map<QString, QString> t;
+        for (const fw::TexteNumerote& n : act->description().textes) t[QString::fromUtf8(n.nom)] = QString::fromUtf8(n.texte);
+        for (int k = 90; k <= 95; ++k) t[u"message%1"_s.arg(k)] = act->texte(u"message%1"_s.arg(k));
+        return t;
+    }
 };
 
 int lignesPropres(const QString& texte) { return static_cast<int>(texte.count(QLatin1Char('\n'))) + 1; }
@@ -72,7 +64,7 @@ TEST_F(Methane, EveryTextHoldsItsLinesAndNoneWrapsInThePanel)
     };
     const QRegularExpression guidage(u"^message\\d+$"_s);
     int guidages = 0, definitions = 0;
-    for (const auto& [nom, texte] : ctrl->textes) {
+    for (const auto& [nom, texte] : textes()) {
         SCOPED_TRACE(nom.toStdString());
         if (nom.startsWith(u"definition"_s)) {
             ++definitions;  // the bubble wraps its definitions and grows with them
@@ -92,7 +84,7 @@ TEST_F(Methane, EveryTextHoldsItsLinesAndNoneWrapsInThePanel)
 
 TEST_F(Methane, TheTypographyIsFrenchThroughout)
 {
-    for (const auto& [nom, texte] : ctrl->textes) {
+    for (const auto& [nom, texte] : textes()) {
         SCOPED_TRACE(nom.toStdString());
         // A no-break space before the high punctuation, never an ordinary one.
         for (const QString& signe : {u":"_s, u"?"_s, u"!"_s, u";"_s}) {
@@ -191,9 +183,9 @@ TEST(BanqueMethane, IsLaidOutAsEveryBank)
 
 TEST_F(Methane, EveryQuestionFitsTheQuizScreen)
 {
-    ctrl->allerEcran(ctrl->ecranQuestions());
+    act->allerEcran(act->ecranQuestions());
     kit.ticks(2);
-    const fw::BanqueQuestions& banque = ctrl->quiz->arboXML;
+    const fw::BanqueQuestions& banque = act->quiz().arboXML;
     ASSERT_EQ(banque.nombre(), 13u);
     for (unsigned i = 0; i < banque.nombre(); ++i) {
         const fw::Question& q = banque.question(i);

@@ -1,7 +1,7 @@
-// The activity's description and its numbered texts.
-#include "activities/AC406_Methane/controleurActivite.h"
-#include "framework/quiz/MoteurQuestions.h"
-#include "platform/Stage.h"
+// The activity's description: its index, its quiz, and its numbered texts
+// (assigned on every entry of the index; a "\n" inside a text is a line break
+// of its own; U+00A0 stands before ":", "?", "!" and ";").
+#include "activities/AC406_Methane/AC406_Methane.h"
 
 using namespace lab;
 using namespace lab::fw;
@@ -10,13 +10,6 @@ using namespace Qt::StringLiterals;
 namespace ac406 {
 
 namespace {
-
-// The numbered texts, assigned on every entry of the index. A "\n" inside a
-// text is a line break of its own; U+00A0 stands before ":", "?", "!" and ";".
-struct TexteNumerote {
-    const char* nom;
-    const char* texte;
-};
 
 const TexteNumerote kTextes[] = {
     // index introduction
@@ -113,29 +106,13 @@ const TexteNumerote kTextes[] = {
     {"message54", "Pour éviter les dégagements de monoxyde de carbone,\nil faut respecter au moins 2 règles de sécurité\u00A0:"},
     {"message541", "1 - Faire entretenir chaque année les appareils de chauffage\npar un professionnel."},
     {"message542", "2 - Vérifier que les aérations proches de ces appareils\nne sont pas bouchées."},
-
-    // closing lines, the same in every activity
-    {"message90", "Quand tu auras terminé, tu pourras poursuivre l'activité."},
-    {"message91", "Quand tu auras terminé, tu pourras passer à l'activité suivante."},
-    {"message92", "Quand tu auras terminé, tu pourras répondre aux questions."},
-    {"message93", "Si tu as bien compris, tu peux poursuivre l'activité."},
-    {"message94", "Si tu as bien compris, passe à l'activité suivante."},
-    {"message95", "Si tu as bien compris, tu peux répondre aux questions."},
 };
 
 }
 
-controleurActivite::controleurActivite(Scope& s) : ControleurActivite(s)
+DescriptionActivite descriptionMethane(AC406_Methane& a)
 {
-    definirMains(scope);
-    quiz = std::make_unique<MoteurQuestions>(*this);
-    *quiz->illustration = tableIllustration();
-
-    // Every field not written here takes its default, which is this
-    // activity's value: the introduction message10 to message15, the preview
-    // bunsen0 on the five options, the quiz on screen 6 with "k / 13" and the
-    // illustration imageReponse, a step timer of one second.
-    DescriptionActivite& d = description;
+    DescriptionActivite d;
     d.optionsIndex = {
         {u"Combustion complète du méthane"_s, 2},
         {u"Combustion incomplète"_s, 3},
@@ -143,73 +120,18 @@ controleurActivite::controleurActivite(Scope& s) : ControleurActivite(s)
         {u"Dangers d'une combustion incomplète"_s, 5},
         {u"Répondre aux questions"_s, 6},
     };
-    d.miseEnPlaceIndex = [this] {
-        prop(u"paillasse"_s)->gotoAndStop(6);
-        prop(u"bunsen0"_s)->gotoAndStop(1);
-        prop(u"bunsen0.vanne"_s)->gotoAndStop(2);
+    // The index burner turns blue while an option is hovered.
+    d.apercuSurvol = ApercuSurvol{.prop = u"bunsen0"_s};
+    d.miseEnPlaceIndex = [&a] {
+        a.prop(u"paillasse"_s)->gotoAndStop(6);
+        a.prop(u"bunsen0"_s)->gotoAndStop(1);
+        a.prop(u"bunsen0.vanne"_s)->gotoAndStop(2);
     };
-
-    DescriptionEcran e2;
-    e2.initialiser = [this] { initialiserImg2(); };
-    e2.actualiser = [this](Event& e) { actualiserImg2(e); };
-    // Leaving a lab screen leaves none of its props live: those that screens 2
-    // and 3 share would otherwise keep their handlers on the next screen.
-    e2.actionsSortie = [this] { quitterEcran2(); };
-    e2.texteBulle = {u"definition21"_s, u"definition22"_s, QString(),
-                     u"definition23"_s};
-    d.ecrans[2] = e2;
-
-    DescriptionEcran e3;
-    e3.initialiser = [this] { initialiserImg3(); };
-    e3.actualiser = [this](Event& e) { actualiserImg3(e); };
-    e3.actionsSortie = [this] { quitterEcran3(); };
-    e3.texteBulle = {u"definition31"_s, u"definition32"_s, QString(),
-                     u"definition33"_s, u"definition34"_s};
-    d.ecrans[3] = e3;
-
-    DescriptionEcran e4;
-    e4.avecReset = false;  // the ruler takes the place of a reset
-    e4.initialiser = [this] { initialiserImg4(); };
-    e4.actualiser = [this](Event& e) { actualiserImg4(e); };
-    e4.texteBulle = {u"definition40"_s, QString(), u"definition41"_s,
-                     u"definition42"_s, QString(), u"definition43"_s,
-                     u"definition44"_s};
-    d.ecrans[4] = e4;
-
-    DescriptionEcran e5;
-    e5.etiquetteSuite = u"Répondre aux questions"_s;
-    e5.initialiser = [this] { initialiserImg5(); };
-    e5.actualiser = [this](Event& e) { actualiserImg5(e); };
-    e5.gestionnairesPermanents = [this] {
-        prop(u"btAvis1"_s)->on(EventType::Press, this, &controleurActivite::donnerValeurCtrl);
-        prop(u"btAvis2"_s)->on(EventType::Press, this, &controleurActivite::donnerValeurCtrl);
-    };
-    e5.texteBulle = {u"definition50"_s, u"definition51"_s, u"definition52"_s};
-    d.ecrans[5] = e5;
-
-    demarrer();
-}
-
-void controleurActivite::assignerTextes()
-{
-    for (const TexteNumerote& t : kTextes) textes[QString::fromUtf8(t.nom)] = QString::fromUtf8(t.texte);
-}
-
-void controleurActivite::lignes(const char* l1, const char* l2, const char* l3, const char* l4)
-{
-    const auto ecrire = [this](QString& ligne, const char* nom) {
-        if (nom) ligne = texte(QString::fromLatin1(nom));
-    };
-    ecrire(ligne1, l1);
-    ecrire(ligne2, l2);
-    ecrire(ligne3, l3);
-    ecrire(ligne4, l4);
-}
-
-void controleurActivite::lacherTout()
-{
-    Stage& stage = scope.stage();
-    if (PropRef p = stage.dragged(); p && p->scope() == &scope) stage.stopDrag();
+    d.quiz.cheminBanque = u"xml/C406_questMethane.xml"_s;
+    d.quiz.nombreQuestions = 13;
+    d.quiz.illustration = u"imageReponse"_s;
+    d.textes = kTextes;
+    return d;
 }
 
 }

@@ -1,0 +1,27 @@
+#pragma once
+// Screen 2: the complete combustion of methane. The pupil lights the burner
+// (steps 0 to 2), shows the water it forms with a cold saucer and anhydrous
+// copper sulfate (steps 3 to 11), and the carbon dioxide with a test tube and
+// lime water (steps 11 to 18).
+#include "framework/shell/Ecran.h"
+
+namespace ac406 {
+
+class EcranCombustionComplete : public lab::fw::Ecran {
+public:
+    explicit EcranCombustionComplete(lab::fw::CoquilleActivite& a);
+    void initialiserImg() override;
+    void actualiserImg(lab::Event& e) override;
+
+    void allumer(lab::Event& e);
+    void prendreSoucoupe(lab::Event& e);
+    void prendreSulfate(lab::Event& e);
+    void prendreTube(lab::Event& e);
+    void prendreBouteille(lab::Event& e);
+
+private:
+    // The valve hand turns the gas valve, to open or shut.
+    void tournerVanne(bool ouverte);
+};
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Screen 3: the incomplete combustion. The burner is lit with its virole open;
+// the pupil looks at the virole through the magnifier (steps 0 to 1), closes
+// it (steps 1 to 3), holds the second saucer over the yellow flame until soot
+// covers it (steps 3 to 6) and looks at the closed virole while the saucer is
+// put back (steps 6 to 8).
+#include "framework/shell/Ecran.h"
+
+namespace ac406 {
+
+class EcranCombustionIncomplete : public lab::fw::Ecran {
+public:
+    explicit EcranCombustionIncomplete(lab::fw::CoquilleActivite& a);
+    void initialiserImg() override;
+    void actualiserImg(lab::Event& e) override;
+
+    void zoomer(lab::Event& e);
+    void dezoomer(lab::Event& e);
+    void fermerVirole(lab::Event& e);
+    void prendreSoucoupe(lab::Event& e);
+
+private:
+    bool loupeLachee_ = false;  // the magnifier has been let go since the set-up
+};
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Screen 5: the dangers of combustions and two safety rules against carbon
+// monoxide, revealed by two numbered pastilles.
+#include "framework/shell/Ecran.h"
+
+namespace ac406 {
+
+class EcranDangers : public lab::fw::Ecran {
+public:
+    explicit EcranDangers(lab::fw::CoquilleActivite& a);
+    void initialiserImg() override;
+    void gestionnairesPermanents() override;
+    void actualiserImg(lab::Event& e) override;
+    void donnerValeurCtrl(lab::Event& e);
+
+private:
+    // Safety rule 1 and rule 2 revealed; a rule once revealed stays until the set-up.
+    bool regle1_ = false;
+    bool regle2_ = false;
+};
+
+}

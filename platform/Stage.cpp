@@ -147,10 +147,16 @@ PropRef Stage::hitTest(QPointF p) const
 std::vector<PropRef> Stage::chainAt(QPointF p) const
 {
     std::vector<PropRef> chain;
+    chainAt(p, chain);
+    return chain;
+}
+
+void Stage::chainAt(QPointF p, std::vector<PropRef>& chain) const
+{
+    chain.clear();
     Prop* h = hitIn(*root_, p, QTransform(), true);
     for (Prop* q = h; q && q != root_.get(); q = q->parentProp())
         if (q->mouseEnabled()) chain.push_back(q->self());
-    return chain;
 }
 
 PropRef Stage::propUnderPointer() const { return overChain_.empty() ? PropRef() : overChain_.front(); }
@@ -170,7 +176,11 @@ bool Stage::textCursorShown() const
 
 void Stage::updateOver()
 {
-    std::vector<PropRef> chain = chainAt(pointer_);
+    // Under a still pointer the chain is most often the same: then nothing
+    // changes and nothing is allocated (the scratch keeps its capacity).
+    chainAt(pointer_, scratchChain_);
+    if (scratchChain_ == overChain_) return;
+    std::vector<PropRef> chain = scratchChain_;
     const std::vector<PropRef> old = overChain_;
     overChain_ = chain;
     for (const auto& r : old) {

@@ -119,6 +119,7 @@ private:
     void fireTimer(const std::shared_ptr<Timer>& t);
     std::shared_ptr<Timer> dueTimer(std::int64_t t) const;
     std::vector<PropRef> chainAt(QPointF p) const;
+    void chainAt(QPointF p, std::vector<PropRef>& chain) const;
     void updateOver();
     void followDrag();
     void bubble(EventType type, const std::vector<PropRef>& chain);
@@ -133,6 +134,7 @@ private:
     QPointF pointer_{-1, -1};
     bool down_ = false;
     std::vector<PropRef> overChain_;
+    std::vector<PropRef> scratchChain_;
     std::vector<PropRef> pressChain_;
     PropRef focus_;
     Drag drag_;

@@ -96,10 +96,10 @@ EcranCombustionComplete::EcranCombustionComplete(CoquilleActivite& a) : Ecran(a)
                     }}},
          .maison = kMaisonPinceTube,
          .auRetour = [this](Prop&) { if (etape == 15) etape = 16; }});
-    // Z5: the bottle over the tube.
+    // Z5: the bottle over the tube's mouth.
     Deplacement& bouteille = deplacement(
         {.chemin = u"bouteille"_s,
-         .zones = {{.cible = u"tube"_s,
+         .zones = {{.cible = u"tube.embouchure"_s,
                     .bornes = [](double x, double y) { return x > 350 && y < 240; },
                     .point = kBouteilleSurTube,
                     .effet = [this] { prop(u"bouteille"_s)->play(); etape = 18; }}},

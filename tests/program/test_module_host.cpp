@@ -9,6 +9,7 @@
 #include "platform/Scope.h"
 #include "platform/Stage.h"
 #include "tests/platform/kit_support.h"
+#include "tests/fixture/FixtureModule.h"
 #include "tests/program/program_support.h"
 
 using namespace lab;
@@ -287,6 +288,31 @@ TEST_F(Host, UnloadInTheMiddleOfEverythingLeavesNothingRunning)
     EXPECT_EQ(container->numChildren(), 0);
     EXPECT_FALSE(libraryLoaded(kFixture));
     shell.off(EventType::Tick, shellKey);
+}
+
+// "Sommaire" pressed through one of the module's own handlers: the handler
+// still reads its controller after asking for the unload. The controller and
+// the library go once that event is over, nothing of the module runs after.
+TEST_F(Host, AModuleUnloadedFromItsOwnHandlerOutlivesThatHandler)
+{
+    loadFixture();
+    auto* fixture = static_cast<FixtureModule*>(host->module());
+    fixture->screen = 7;
+    int lu = 0, appels = 0;
+    root()->on(EventType::Click, HandlerKey::named(fixture, "sortir"), [&, fixture](Event&) {
+        ++appels;
+        host->unload();
+        lu = fixture->screen;  // freed here, this would be a use after free
+    });
+    clickAt(stage, QPointF(300, 300));
+    EXPECT_EQ(appels, 1);
+    EXPECT_EQ(lu, 7);
+    EXPECT_EQ(host->state(), ModuleHost::State::Empty);
+    EXPECT_EQ(container->numChildren(), 0);
+    stage.runPosted();
+    EXPECT_FALSE(libraryLoaded(kFixture));
+    clickAt(stage, QPointF(300, 300));
+    EXPECT_EQ(appels, 1);
 }
 
 TEST_F(Host, DestroyingTheHostUnloadsItsModule)

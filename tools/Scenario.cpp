@@ -61,7 +61,7 @@ bool Scenario::open(const QString& module)
     return true;
 }
 
-PropRef Scenario::find(const QString& path) const
+PropRef Scenario::find(const QString& path, bool probe) const
 {
     if (launcher_) {
         if (path == QLatin1String("module") || path.startsWith(QLatin1String("module."))) {
@@ -69,15 +69,15 @@ PropRef Scenario::find(const QString& path) const
             Scope* m = h && h->state() == ModuleHost::State::Running ? h->scope() : nullptr;
             if (!m) return {};
             PropRef root = m->root();
-            return path.size() == 6 ? root : root->find(path.mid(7));
+            return path.size() == 6 ? root : probe ? root->probe(path.mid(7)) : root->find(path.mid(7));
         }
         PropRef root = launcher_->scope().root();
-        return path.isEmpty() || path == QLatin1String("root") ? root : root->find(path);
+        return path.isEmpty() || path == QLatin1String("root") ? root : probe ? root->probe(path) : root->find(path);
     }
     Scope* s = host_->scope();
     if (!s) return {};
     PropRef root = s->root();
-    return path.isEmpty() || path == QLatin1String("root") ? root : root->find(path);
+    return path.isEmpty() || path == QLatin1String("root") ? root : probe ? root->probe(path) : root->find(path);
 }
 
 namespace {
@@ -163,7 +163,7 @@ QString Scenario::property(const QString& path, const QString& prop, bool& known
         known = false;
         return {};
     }
-    PropRef p = find(path);
+    PropRef p = find(path, prop == QLatin1String("exists"));
     if (prop == QLatin1String("exists")) return boolText(!p.empty());
     // A missing prop still tells a misspelt property from a wrong value.
     const QString value = propProperty(*p, prop.toLower(), known);

@@ -33,7 +33,8 @@ public:
     // Lines of output from dump and info messages.
     const QStringList& log() const { return log_; }
     Stage& stage() { return *stage_; }
-    PropRef find(const QString& path) const;
+    // `probe`: a path that names no prop is no fault (an "exists" check).
+    PropRef find(const QString& path, bool probe = false) const;
     ModuleHost& host() { return *host_; }
     // The launcher, when the scenario runs it; null otherwise.
     lanceur::Lanceur* launcher() const { return launcher_.get(); }

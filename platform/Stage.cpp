@@ -170,6 +170,15 @@ bool Stage::textCursorShown() const
 
 void Stage::updateOver()
 {
+    // A still pointer over the same props: nothing to send, nothing copied.
+    {
+        Prop* h = hitIn(*root_, pointer_, QTransform(), true);
+        size_t i = 0;
+        bool pareil = true;
+        for (Prop* q = h; q && q != root_.get() && pareil; q = q->parentProp())
+            if (q->mouseEnabled()) pareil = i < overChain_.size() && overChain_[i++].get() == q;
+        if (pareil && i == overChain_.size()) return;
+    }
     std::vector<PropRef> chain = chainAt(pointer_);
     const std::vector<PropRef> old = overChain_;
     overChain_ = chain;

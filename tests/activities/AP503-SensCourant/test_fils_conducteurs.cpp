@@ -1,45 +1,25 @@
 // The motor screen's wires and the diode screen's leads, where a scenario
 // cannot look: the strands' layout for any placing of the plugs, short
 // circuits by chained wires, the stacking index, and one snap per release.
-#include <gtest/gtest.h>
-#include <memory>
-#include "activities/AP503-SensCourant/ClassesSensCourant.h"
-#include "activities/AP503-SensCourant/ControleurSensCourant.h"
-#include "platform/Log.h"
+#include "activities/AP503-SensCourant/Classes.h"
+#include "activities/AP503-SensCourant/SensCourant.h"
 #include "platform/Stage.h"
-#include "platform/TestKit.h"
+#include "tests/support/ActiviteEnTest.h"
 
 using namespace lab;
-using sens_courant::CourbeDynamique;
+using ap503::AP503_SensCourant;
+using ap503::CourbeDynamique;
+using ap503::EcranMoteur;
 
 namespace {
 
-struct Conducteurs : ::testing::Test {
-    TestKit kit;
-    std::unique_ptr<ControleurSensCourant> owner;
-    ControleurSensCourant* act = nullptr;
-    int faults = 0;
-
-    void SetUp() override
-    {
-        faults = faultCount();
-        kit.open(QStringLiteral("AP503-SensCourant"), [&](Scope& s) {
-            owner = std::make_unique<ControleurSensCourant>(s);
-            act = owner.get();
-        });
-    }
-    void TearDown() override
-    {
-        kit.close();
-        owner.reset();
-        EXPECT_EQ(faultCount(), faults) << "an authoring fault was logged";
-    }
+struct Conducteurs : lab::test::ActiviteEnTest<AP503_SensCourant> {
+    Conducteurs() : ActiviteEnTest(QStringLiteral("AP503-SensCourant")) {}
     void ecran(const char* option)
     {
         ASSERT_TRUE(kit.clickOn(QString::fromUtf8(option)));
         kit.ticks(2);
     }
-    PropRef at(const QString& path) { return kit.at(path); }
     void poser(const QString& fiche, double x, double y) { at(fiche)->setPosition(x, y); }
 };
 
@@ -92,11 +72,11 @@ TEST_F(Conducteurs, LeavingTheScreenDestroysBothWiresAndTheNextEntryMakesNewOnes
     // Nothing holds a wire once it is off the display: with it go its tick
     // handler and its plugs' handlers.
     EXPECT_TRUE(ancien.empty());
-    EXPECT_TRUE(act->prop(QStringLiteral("conducteur2")).empty());
+    EXPECT_FALSE(act->existe(QStringLiteral("conducteur2")));
     ecran("btOption2");
     EXPECT_EQ(at(QStringLiteral("conducteur1.p_g"))->x(), -20);
-    EXPECT_EQ(at(QStringLiteral("conducteur1"))->scaleX(), ControleurSensCourant::kEchelleFil);
-    EXPECT_EQ(act->nombreOccurences, act->racine->numChildren());
+    EXPECT_EQ(at(QStringLiteral("conducteur1"))->scaleX(), EcranMoteur::kEchelleFil);
+    EXPECT_EQ(act->moteur.nombreOccurences, act->racine()->numChildren());
 }
 
 TEST_F(Conducteurs, AWireOrTwoChainedWiresAcrossTheBatteryShortItWhateverTheOrder)
@@ -154,7 +134,7 @@ TEST_F(Conducteurs, AShortCircuitStopsATurningMotorAndUndoingItLetsItTurnAgain)
 TEST_F(Conducteurs, BringingTheFirstWireForwardKeepsItsIndexWithinTheStackingOrder)
 {
     ecran("btOption2");
-    PropRef racine = act->racine;
+    PropRef racine = act->racine();
     PropRef fil = at(QStringLiteral("conducteur1"));
     const int haut = racine->numChildren() - 1;
     struct Cas {
@@ -163,8 +143,8 @@ TEST_F(Conducteurs, BringingTheFirstWireForwardKeepsItsIndexWithinTheStackingOrd
     };
     // The count on entry; too large (props gone since) or none at all.
     for (const Cas& c : {Cas{haut + 1, haut}, Cas{haut + 7, haut}, Cas{3, 2}, Cas{0, 0}, Cas{-4, 0}}) {
-        act->nombreOccurences = c.compte;
-        act->conducteurPremierPlan();
+        act->moteur.nombreOccurences = c.compte;
+        act->moteur.conducteurPremierPlan();
         EXPECT_EQ(racine->childIndex(fil), c.index) << c.compte;
         EXPECT_EQ(racine->numChildren(), haut + 1);
     }
@@ -173,52 +153,50 @@ TEST_F(Conducteurs, BringingTheFirstWireForwardKeepsItsIndexWithinTheStackingOrd
 TEST_F(Conducteurs, OneReleaseSnapsTheLeadsPlugOnceEvenWhenBothItsReleaseHandlersRun)
 {
     ecran("btOption4");
-    PropRef gauche = at(QStringLiteral("conduGauche"));
-    auto* b = gauche->behaviourAs<CourbeDynamique>();
-    ASSERT_NE(b, nullptr);
+    const int& depots = act->polarite.depots[0];
     PropRef fiche = at(QStringLiteral("conduGauche.p_d"));
+    fw::Deplacement& d = *act->polarite.deplacements()[0];
     Scope& scope = *kit.scope();
 
     // Held: the plug's own release and the display-wide one both carry it.
     kit.move(270, 200);
     kit.press();
-    ASSERT_TRUE(b->tenu);
-    EXPECT_TRUE(fiche->has(EventType::Release, b, &CourbeDynamique::relacher));
-    EXPECT_TRUE(scope.has(EventType::StageRelease, b, &CourbeDynamique::relacher));
+    ASSERT_EQ(kit.stage().dragged().get(), fiche.get());
+    EXPECT_TRUE(fiche->has(EventType::Release, &d, &fw::Deplacement::relacher));
+    EXPECT_TRUE(scope.has(EventType::StageRelease, &d, &fw::Deplacement::relacher));
     kit.move(275, 360);
     Event e;
     e.type = EventType::Release;
     e.target = fiche;
-    b->relacher(e);
-    EXPECT_EQ(b->depots, 1);
+    d.relacher(e);
+    EXPECT_EQ(depots, 1);
     // The plug now lies on borneR; a second run must not snap it again.
     fiche->setPosition(200, 60);
     e.type = EventType::StageRelease;
-    b->relacher(e);
-    EXPECT_EQ(b->depots, 1);
+    d.relacher(e);
+    EXPECT_EQ(depots, 1);
     EXPECT_EQ(fiche->x(), 200);
     kit.release();
-    EXPECT_EQ(b->depots, 1);
-    EXPECT_FALSE(scope.has(EventType::StageRelease, b, &CourbeDynamique::relacher));
+    EXPECT_EQ(depots, 1);
+    EXPECT_FALSE(scope.has(EventType::StageRelease, &d, &fw::Deplacement::relacher));
 
     // A real release over the plug, and one away from it while the plug is
     // held back by its rectangle: one snap each.
     for (QPointF lache : {QPointF(275, 360), QPointF(700, 600)}) {
-        const int avant = b->depots;
+        const int avant = depots;
         kit.move(fiche->localToGlobal(QPointF(0, 10)).x(), fiche->localToGlobal(QPointF(0, 10)).y());
         kit.press();
         kit.move(lache.x(), lache.y());
         kit.release();
-        EXPECT_EQ(b->depots, avant + 1) << lache.x();
-        EXPECT_FALSE(b->tenu);
+        EXPECT_EQ(depots, avant + 1) << lache.x();
         EXPECT_TRUE(kit.stage().dragged().empty());
     }
     // A release with nothing held snaps nothing.
-    const int avant = b->depots;
+    const int avant = depots;
     kit.move(600, 500);
     kit.press();
     kit.release();
-    EXPECT_EQ(b->depots, avant);
+    EXPECT_EQ(depots, avant);
 }
 
 TEST_F(Conducteurs, TheCurveRunsFromTheFixedPlugToTheHeldOneBowingUpwards)

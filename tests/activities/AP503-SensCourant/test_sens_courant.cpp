@@ -9,36 +9,19 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include "activities/AP503-SensCourant/ControleurSensCourant.h"
+#include "activities/AP503-SensCourant/SensCourant.h"
 #include "framework/quiz/BanqueQuestions.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/TestKit.h"
+#include "tests/support/ActiviteEnTest.h"
 
 using namespace lab;
 
 namespace {
 
-struct SensCourant : ::testing::Test {
-    TestKit kit;
-    std::unique_ptr<ControleurSensCourant> owner;
-    ControleurSensCourant* act = nullptr;
-    int faults = 0;
-
-    void SetUp() override
-    {
-        faults = faultCount();
-        kit.open(QStringLiteral("AP503-SensCourant"), [&](Scope& s) {
-            owner = std::make_unique<ControleurSensCourant>(s);
-            act = owner.get();
-        });
-    }
-    void TearDown() override
-    {
-        kit.close();
-        owner.reset();
-        EXPECT_EQ(faultCount(), faults) << "an authoring fault was logged";
-    }
+struct SensCourant : lab::test::ActiviteEnTest<ap503::AP503_SensCourant> {
+    SensCourant() : ActiviteEnTest(QStringLiteral("AP503-SensCourant")) {}
     void click(const char* path) { ASSERT_TRUE(kit.clickOn(QString::fromUtf8(path))) << path; }
 };
 

@@ -1,4 +1,4 @@
-#include "activities/AP503-SensCourant/ClassesSensCourant.h"
+#include "activities/AP503-SensCourant/Classes.h"
 #include <algorithm>
 #include <cmath>
 #include <array>
@@ -7,7 +7,7 @@
 
 using namespace lab;
 
-namespace sens_courant {
+namespace ap503 {
 
 MoteurTournant::MoteurTournant(Prop& p) : Behaviour(p)
 {
@@ -87,40 +87,14 @@ Fil::Fil(Prop& p) : Behaviour(p)
 
 void Fil::attacher()
 {
-    for (const char* nom : {"p_g", "p_d"}) {
-        PropRef f = prop().child(QString::fromUtf8(nom));
-        f->setHandCursor(true);
-        f->gotoAndStop(prop().currentFrame());
-        f->on(EventType::Press, this, &Fil::deplacerFicheBanane);
-        f->on(EventType::Release, this, &Fil::stopperFicheBanane);
-        f->on(EventType::Move, this, &Fil::definirSensRotation);
-    }
+    for (const char* nom : {"p_g", "p_d"}) prop().child(QString::fromUtf8(nom))->gotoAndStop(prop().currentFrame());
     // Only the plugs take the pointer: the wire's own drawing spans the
     // whole of it.
     prop().setMouseEnabled(false);
     for (const char* nom : {"f_g", "f_d"}) prop().child(QString::fromUtf8(nom))->setMouseEnabled(false);
     if (Scope* s = prop().scope()) s->on(EventType::Tick, this, &Fil::actualiserClip);
+    std::fill(std::begin(dessine_), std::end(dessine_), std::nan(""));
     dessiner();
-}
-
-void Fil::deplacerFicheBanane(Event& e)
-{
-    if (premierPlan) premierPlan();
-    e.target->child(QStringLiteral("metal"))->setVisible(true);
-    e.target->startDrag(false, kZone);
-}
-
-void Fil::stopperFicheBanane(Event& e)
-{
-    e.target->stopDrag();
-    const bool droite = e.target.get() == prop().child(QStringLiteral("p_d")).get();
-    const std::function<void()>& positionner = droite ? positionnerFicheD : positionnerFicheG;
-    if (positionner) positionner();
-}
-
-void Fil::definirSensRotation(Event&)
-{
-    if (departRotation) departRotation();
 }
 
 void Fil::actualiserClip(Event&) { disposerBrins(); }
@@ -152,6 +126,11 @@ void Fil::disposerBrins()
             f->setY(f->y() + h_diminue);
         }
     }
+    // Redrawn only when a strand moved: a still wire costs nothing a tick.
+    const double vu[8] = {fg->x(), fg->y(), fg->width(), fg->height(), fd->x(), fd->y(), fd->width(), fd->height()};
+    if (std::equal(std::begin(vu), std::end(vu), std::begin(dessine_)) && fg->currentFrame() == frameDessine_) return;
+    std::copy(std::begin(vu), std::end(vu), std::begin(dessine_));
+    frameDessine_ = fg->currentFrame();
     dessiner();
 }
 
@@ -188,12 +167,6 @@ CourbeDynamique::CourbeDynamique(Prop& p) : Behaviour(p)
             courbe_ = prop().addChild(PropRef(c));
         }
         initialiserConducteurs();
-        PropRef pd = prop().child(QStringLiteral("p_d"));
-        pd->setHandCursor(true);
-        pd->on(EventType::Over, this, &CourbeDynamique::montrerMain);
-        pd->on(EventType::Out, this, &CourbeDynamique::masquerMain);
-        pd->on(EventType::Press, this, &CourbeDynamique::deplacer);
-        pd->on(EventType::Release, this, &CourbeDynamique::relacher);
     });
 }
 
@@ -232,71 +205,18 @@ void CourbeDynamique::initialiserConducteurs()
     pd->setPosition(kMaison.x(), kMaison.y());
     redessiner();
     prop().setChildIndex(courbe_, prop().numChildren() - 1);
-    hauteurZone = rouge() ? 190 : 130;
-    zoneDeplacement = QRectF(70, -20, 150, hauteurZone);
+    zoneDeplacement = zone(rouge());
+    hauteurZone = static_cast<unsigned>(zoneDeplacement.height());
     pg->gotoAndStop(2);
     pd->gotoAndStop(1);
-    tenu = false;
 }
 
-void CourbeDynamique::montrerMain(Event&) { prop().child(QStringLiteral("p_d"))->gotoAndStop(2); }
-
-void CourbeDynamique::masquerMain(Event&) { prop().child(QStringLiteral("p_d"))->gotoAndStop(1); }
-
-void CourbeDynamique::deplacer(Event&)
+void CourbeDynamique::prendre()
 {
     PropRef pd = prop().child(QStringLiteral("p_d"));
-    pd->startDrag(false, zoneDeplacement);
     pd->gotoAndStop(2);
     pd->child(QStringLiteral("metal"))->setVisible(true);
-    tenu = true;
-    if (Scope* s = prop().scope()) {
-        s->on(EventType::StageRelease, this, &CourbeDynamique::relacher);
-        s->on(EventType::StageMove, this, &CourbeDynamique::actualiserClip);
-    }
-}
-
-void CourbeDynamique::relacher(Event&)
-{
-    // The plug's own release and the display-wide one may both reach here
-    // for one release: only the first ends the drag and snaps the plug.
-    if (!tenu) return;
-    tenu = false;
-    PropRef pd = prop().child(QStringLiteral("p_d"));
-    pd->stopDrag();
-    pd->gotoAndStop(1);
-    Scope* s = prop().scope();
-    if (s) s->off(EventType::StageRelease, this, &CourbeDynamique::relacher);
-    deposer();
-    if (s) s->on(EventType::StageRelease, this, &CourbeDynamique::actualiserClip);
-    redessiner();
-}
-
-void CourbeDynamique::deposer()
-{
-    ++depots;
-    PropRef pd = prop().child(QStringLiteral("p_d"));
-    PropRef d = diode;
-    if (d.empty() && prop().parentProp()) d = prop().parentProp()->child(QStringLiteral("diode"));
-    struct Prise {
-        const char* borne;
-        QPointF point;
-    };
-    // The black lead tries the cathode first, the red lead the anode.
-    const std::array<Prise, 2> prises = rouge()
-        ? std::array<Prise, 2>{Prise{"borneR", {105, 160}}, Prise{"borneN", {185, 160}}}
-        : std::array<Prise, 2>{Prise{"borneN", {87, 103}}, Prise{"borneR", {167, 103}}};
-    if (!d.empty()) {
-        for (const Prise& p : prises) {
-            if (pd->hitTestObject(d->child(QString::fromUtf8(p.borne)))) {
-                pd->setPosition(p.point.x(), p.point.y());
-                pd->child(QStringLiteral("metal"))->setVisible(false);
-                return;
-            }
-        }
-    }
-    pd->setPosition(kMaison.x(), kMaison.y());
-    pd->child(QStringLiteral("metal"))->setVisible(true);
+    if (Scope* s = prop().scope()) s->on(EventType::StageMove, this, &CourbeDynamique::actualiserClip);
 }
 
 void CourbeDynamique::actualiserClip(Event&) { redessiner(); }

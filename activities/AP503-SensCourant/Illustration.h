@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/quiz/Illustration.h"
 
-namespace sens_courant {
+namespace ap503 {
 
 // What the quiz illustration does on each of its nine frames, one per question.
 lab::fw::TableIllustration tableIllustration();

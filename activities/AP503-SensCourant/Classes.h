@@ -7,7 +7,7 @@
 #include "platform/Prop.h"
 #include "platform/Scope.h"
 
-namespace sens_courant {
+namespace ap503 {
 
 // Defines the classes on the scope (before its root is created).
 void definirClasses(lab::Scope& scope);
@@ -49,25 +49,18 @@ public:
 // A wire with a banana plug at each end (p_g, p_d, each with its metal tip
 // `metal`) and two strands (f_g, f_d) that share one top, h0 above the higher
 // plug, each reaching down to its own plug. Frame 1 red, frame 2 black. The
-// host screen gives the four calls the plugs make.
+// host screen drags the plugs; the wire lays out its strands on every tick and
+// redraws itself when they move.
 class Fil : public lab::Behaviour {
 public:
     explicit Fil(lab::Prop& p);
     static constexpr double kH0 = 40;
     static constexpr QRectF kZone{-50, 0, 240, 90};  // drag rectangle of both plugs
 
-    std::function<void()> premierPlan;      // a plug is pressed
-    std::function<void()> positionnerFicheD;  // a right plug is released
-    std::function<void()> positionnerFicheG;  // a left plug is released
-    std::function<void()> departRotation;   // the pointer moves over a plug
-
     double h0 = kH0;
     double hmin = 0;
     double h_diminue = 0;
 
-    void deplacerFicheBanane(lab::Event& e);
-    void stopperFicheBanane(lab::Event& e);
-    void definirSensRotation(lab::Event& e);
     void actualiserClip(lab::Event& e);
     // Lays out the strands from the plugs (and draws the wire along them).
     void disposerBrins();
@@ -75,22 +68,22 @@ public:
 private:
     void attacher();
     void dessiner();
+    double dessine_[8] = {};  // the strands' places and sizes last drawn
+    int frameDessine_ = 0;
 };
 
-// A flexible lead: a fixed plug p_g at (0, 100), a plug p_d that the pupil
-// drags onto one of the diode's terminals, and the curve `courbe` drawn from
-// the one to the other, bowing upwards. Its look and its snap points are
-// chosen by its instance name: "conduGauche" red, "conduDroit" black.
+// A flexible lead: a fixed plug p_g at (0, 100), a plug p_d that the host
+// screen drags onto one of the diode's terminals, and the curve `courbe`
+// drawn from the one to the other, bowing upwards. Its look is chosen by its
+// instance name: "conduGauche" red, "conduDroit" black.
 class CourbeDynamique : public lab::Behaviour {
 public:
     explicit CourbeDynamique(lab::Prop& p);
     static constexpr QPointF kDepart{0, 100};
     static constexpr QPointF kMaison{100, 0};
     static constexpr double kEcartHauteur = -100;
-
-    // The host's diode (with borneR and borneN); looked up by the lead's
-    // parent when not given.
-    lab::PropRef diode;
+    // The rectangle p_d is dragged within, in the lead's space.
+    static QRectF zone(bool rouge) { return QRectF(70, -20, 150, rouge ? 190 : 130); }
 
     double pointDepartX = kDepart.x(), pointDepartY = kDepart.y();
     double pointArriveeX = kMaison.x(), pointArriveeY = kMaison.y();
@@ -98,22 +91,17 @@ public:
     double ecartHauteur = kEcartHauteur;
     QRectF zoneDeplacement;
     unsigned hauteurZone = 190;
-    bool tenu = false;       // p_d is being dragged
-    int depots = 0;          // snaps made so far
 
     void initialiserConducteurs();
-    void montrerMain(lab::Event& e);
-    void masquerMain(lab::Event& e);
-    void deplacer(lab::Event& e);
-    void relacher(lab::Event& e);
+    // p_d is taken: the curve follows the pointer until the screen is left.
+    void prendre();
     void actualiserClip(lab::Event& e);
     // Redraws the curve to where p_d lies.
     void redessiner();
+    bool rouge() const;
 
 private:
-    bool rouge() const;
     void regler();
-    void deposer();
     lab::PropRef courbe_;
 };
 

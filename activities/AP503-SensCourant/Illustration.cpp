@@ -1,8 +1,8 @@
-#include "activities/AP503-SensCourant/IllustrationSensCourant.h"
+#include "activities/AP503-SensCourant/Illustration.h"
 
 using namespace lab::fw;
 
-namespace sens_courant {
+namespace ap503 {
 
 TableIllustration tableIllustration()
 {

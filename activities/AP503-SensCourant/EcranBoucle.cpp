@@ -1,0 +1,86 @@
+#include "activities/AP503-SensCourant/EcranBoucle.h"
+
+using namespace lab;
+using namespace lab::fw;
+
+namespace ap503 {
+
+EcranBoucle::EcranBoucle(CoquilleActivite& a) : Ecran(a)
+{
+    description.etiquetteSuite = QStringLiteral("Répondre aux questions");
+    description.miseEnPage = MiseEnPage::sautsSimples;
+    description.avecBulle = false;
+    // The loop's button works at every step. The switch is inert until the
+    // first loop is drawn, also after "Recommencer l'activité": a switch that
+    // answered without the hand at step 0 could be left open with no sign of
+    // how to close it again.
+    vivants_.ligne(QStringLiteral("btBoucle"), {},
+                   {{EventType::Press, this, &EcranBoucle::dessinerBoucle}, {EventType::Out, this, &EcranBoucle::masquerBoucle}});
+    vivants_.ligne(QStringLiteral("interrupteur"), [this] { return etape >= 1; },
+                   {{EventType::Press, this, &EcranBoucle::onOffInterrupteur}});
+}
+
+void EcranBoucle::initialiserImg()
+{
+    restaurer({"pile", "interrupteur", "lampe", "montage"});
+    prop(QStringLiteral("interrupteur"))->gotoAndStop(2);
+    prop(QStringLiteral("lampe.ampoule"))->gotoAndStop(2);
+    for (const char* nom : {"montage.schemLD", "montage.schemLG"}) prop(QString::fromUtf8(nom))->gotoAndStop(2);
+    prop(QStringLiteral("montage.boucle"))->setVisible(false);
+    etape = 0;
+}
+
+void EcranBoucle::actualiserImg(Event&)
+{
+    PropRef boucle = prop(QStringLiteral("montage.boucle"));
+    PropRef schemLD = prop(QStringLiteral("montage.schemLD"));
+    const int position = prop(QStringLiteral("interrupteur"))->currentFrame();
+    const bool ouvert = position == 1;
+
+    prop(QStringLiteral("montage.schemLG"))->gotoAndStop(position);
+    schemLD->gotoAndStop(position);
+    prop(QStringLiteral("lampe.ampoule"))->gotoAndStop(position);
+    if (ouvert && boucle->currentFrame() == kBoucleInterrupteur) boucle->stop();
+
+    // Exclusive rows.
+    switch (etape) {
+    case 0:
+        lignes("message60", "message61", vide, "message62");
+        schemLD->gotoAndStop(2);
+        if (boucle->currentFrame() == boucle->totalFrames()) etape = 1;
+        break;
+    case 1:
+        lignes("message63", vide, vide, "message64");
+        if (ouvert) etape = 2;
+        break;
+    case 2:
+        lignes(vide, vide, vide, "message64");
+        if (ouvert && boucle->currentFrame() == kBoucleInterrupteur - 1) etape = 3;
+        break;
+    case 3: lignes(ouvert ? "message65" : "message63", vide, vide, "message95"); break;
+    default: break;
+    }
+}
+
+void EcranBoucle::dessinerBoucle(Event&)
+{
+    PropRef boucle = prop(QStringLiteral("montage.boucle"));
+    boucle->setVisible(true);
+    // A loop at rest (complete, or held at the open switch) is drawn again
+    // from the + terminal: played on from where it rests it would run past
+    // the open switch.
+    if (boucle->isPlaying()) return;
+    if (boucle->currentFrame() == 1) boucle->play();
+    else boucle->gotoAndPlay(1);
+}
+
+void EcranBoucle::masquerBoucle(Event&)
+{
+    PropRef boucle = prop(QStringLiteral("montage.boucle"));
+    boucle->setVisible(false);
+    boucle->gotoAndStop(1);
+}
+
+void EcranBoucle::onOffInterrupteur(Event& e) { e.target->gotoAndStop(e.target->currentFrame() == 1 ? 2 : 1); }
+
+}

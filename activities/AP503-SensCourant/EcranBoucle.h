@@ -1,0 +1,22 @@
+#pragma once
+#include "framework/shell/Ecran.h"
+
+namespace ap503 {
+
+// Screen 6: the current loop drawn along the circuit while its button is
+// held; with the switch open, it stops at the switch.
+class EcranBoucle : public lab::fw::Ecran {
+public:
+    explicit EcranBoucle(lab::fw::CoquilleActivite& a);
+    void initialiserImg() override;
+    void actualiserImg(lab::Event& e) override;
+
+    void dessinerBoucle(lab::Event& e);
+    void masquerBoucle(lab::Event& e);
+    void onOffInterrupteur(lab::Event& e);
+
+    // The loop's frame at the switch's upper contact.
+    static constexpr int kBoucleInterrupteur = 75;
+};
+
+}

@@ -1,0 +1,99 @@
+#include "activities/AP503-SensCourant/EcranDiode.h"
+
+using namespace lab;
+using namespace lab::fw;
+
+namespace ap503 {
+
+EcranDiode::EcranDiode(CoquilleActivite& a) : Ecran(a)
+{
+    description.etiquetteSuite = QStringLiteral("Poursuivre l'activité");
+    description.avecReset = false;
+    description.miseEnPage = MiseEnPage::sansSaut;
+    description.avecEtape = false;
+    description.avecBulle = false;
+    // The step is the ruler's frame: 1 to 4 the analogy, 5 to 7 the schematics.
+    regle(QStringLiteral("regle"), 1);
+}
+
+void EcranDiode::gestionnairesPermanents()
+{
+    Regle& r = *regle();
+    for (int n = 0; n < r.nombreBoutons(); ++n) {
+        r.bouton(n)->on(EventType::Press, this, &EcranDiode::presserBouton);
+        r.bouton(n)->on(EventType::Release, this, &EcranDiode::relacherBouton);
+    }
+}
+
+void EcranDiode::initialiserImg()
+{
+    restaurer({"antiRetour"});
+    relache = false;
+}
+
+void EcranDiode::poserVoitureTenue(int imageRegle)
+{
+    if (imageRegle == 3) prop(QStringLiteral("antiRetour"))->gotoAndStop(1);
+    else if (imageRegle == 4) prop(QStringLiteral("antiRetour"))->gotoAndStop(kVoiturePassee);
+}
+
+void EcranDiode::actualiserImg(Event&)
+{
+    const int image = static_cast<int>(etape);
+    PropRef anti = prop(QStringLiteral("antiRetour"));
+    PropRef schema = prop(QStringLiteral("schemaDiode"));
+    PropRef fleche = schema->child(QStringLiteral("fleche"));
+    PropRef diode = schema->child(QStringLiteral("animDiode1"));
+    PropRef equivalent = schema->child(QStringLiteral("animDiode2"));
+
+    schema->setVisible(image >= 5);
+    fleche->setVisible(image >= 6);
+    fleche->gotoAndStop(image == 7 ? 2 : 1);
+    if (image >= 5) diode->setVisible(true);
+    // The blocking direction shows the diode turned round in the same circuit.
+    diode->gotoAndStop(image == 7 ? 2 : 1);
+    diode->child(QStringLiteral("lampe"))->gotoAndStop(image == 6 ? 2 : 1);
+    equivalent->setVisible(image >= 6);
+    equivalent->child(QStringLiteral("interrupteur"))->gotoAndStop(image == 6 ? 2 : 1);
+    equivalent->child(QStringLiteral("lampe"))->gotoAndStop(image == 6 ? 2 : 1);
+    anti->setVisible(image >= 2 && image <= 4);
+
+    switch (image) {
+    case 1:
+        lignes("message40", "message41", "saut", "saut");
+        anti->gotoAndStop(1);
+        break;
+    case 2:
+        lignes("message42", "saut", "saut", "saut");
+        anti->gotoAndStop(1);
+        break;
+    case 3:
+        lignes("message42", "message43", "saut", "saut");
+        if (!relache) poserVoitureTenue(3);
+        else if (anti->currentFrame() < kVoiturePassee) anti->play();
+        else anti->gotoAndStop(kVoiturePassee);
+        break;
+    case 4:
+        lignes("message42", "saut", "message44", "saut");
+        if (!relache) poserVoitureTenue(4);
+        else if (anti->currentFrame() == kVoiturePassee) anti->play();
+        break;
+    case 5: lignes("message45", "saut", "saut", "saut"); break;
+    case 6: lignes("saut", "message46", "message47", "saut"); break;
+    case 7: lignes("saut", "message48", "saut", "message94"); break;
+    default: break;
+    }
+}
+
+void EcranDiode::presserBouton(Event&)
+{
+    relache = false;
+    // The ruler has already moved (its button's own handler runs first): the
+    // car is put at the start of the new step's run at once, so that even a
+    // press and release between two ticks replays the run.
+    poserVoitureTenue(prop(QStringLiteral("regle"))->currentFrame());
+}
+
+void EcranDiode::relacherBouton(Event&) { relache = true; }
+
+}

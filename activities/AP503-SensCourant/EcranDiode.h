@@ -1,0 +1,27 @@
+#pragma once
+#include "framework/shell/Ecran.h"
+
+namespace ap503 {
+
+// Screen 4: the diode by the analogy of a one-way barrier for cars, then its
+// schematics, step by step on the ruler.
+class EcranDiode : public lab::fw::Ecran {
+public:
+    explicit EcranDiode(lab::fw::CoquilleActivite& a);
+    void initialiserImg() override;
+    void gestionnairesPermanents() override;
+    void actualiserImg(lab::Event& e) override;
+
+    void presserBouton(lab::Event& e);
+    void relacherBouton(lab::Event& e);
+
+    // Frames of the car's run that the screen reads.
+    static constexpr int kVoiturePassee = 40;
+    bool relache = false;  // no ruler button held since the last press
+
+private:
+    // The car put where a held ruler button keeps it.
+    void poserVoitureTenue(int imageRegle);
+};
+
+}

@@ -1,0 +1,194 @@
+#include "activities/AP503-SensCourant/EcranMoteur.h"
+#include <algorithm>
+#include "activities/AP503-SensCourant/Classes.h"
+#include "framework/shell/CoquilleActivite.h"
+#include "platform/Helpers.h"
+#include "platform/Scope.h"
+
+using namespace lab;
+using namespace lab::fw;
+
+namespace ap503 {
+
+namespace {
+const QString kFils[] = {QStringLiteral("conducteur1"), QStringLiteral("conducteur2")};
+// The terminals' targets, a plug's grip above them: a plug dropped over one
+// snaps there.
+const char* const kCibles[] = {"cible1", "cible2", "cible3", "cible4"};
+}
+
+EcranMoteur::EcranMoteur(CoquilleActivite& a) : Ecran(a)
+{
+    description.etiquetteSuite = QStringLiteral("Poursuivre l'activité");
+    description.miseEnPage = MiseEnPage::sansSaut;
+    description.avecEtape = false;
+    description.avecBulle = false;
+    for (const QString& fil : kFils) {
+        for (const char* cote : {"p_g", "p_d"}) {
+            const QString fiche = fil + QLatin1Char('.') + QString::fromUtf8(cote);
+            Deplacement::Reglages r{.chemin = fiche, .rectangle = Fil::kZone};
+            for (const char* cible : kCibles)
+                r.zones.push_back({.cible = QString::fromUtf8(cible),
+                                   .effet = [this, fiche, c = QString::fromUtf8(cible)] { poserFiche(fiche, c); }});
+            r.aLaPression = [this](Prop& p) {
+                conducteurPremierPlan();
+                p.child(QStringLiteral("metal"))->setVisible(true);
+            };
+            // Over no terminal, the plug lands on its wire's grid.
+            r.auRetour = [](Prop& p) { p.setPosition(roundHalfUp(p.x() / 10) * 10, roundHalfUp(p.y() / 10) * 10); };
+            Deplacement& d = deplacement(std::move(r));
+            vivants_.ligne(fiche, {},
+                           {{EventType::Press, &d, &Deplacement::presser},
+                            {EventType::Release, &d, &Deplacement::relacher},
+                            {EventType::Move, this, &EcranMoteur::positionnerDepartRotation}});
+        }
+    }
+}
+
+void EcranMoteur::valeursEntree()
+{
+    // The wires join the display first, as if authored on the screen.
+    creerConducteurs();
+    nombreOccurences = activite.racine()->numChildren();
+}
+
+void EcranMoteur::creerConducteurs()
+{
+    for (const QString& nom : kFils) {
+        if (existe(nom)) continue;
+        PropRef fil = scope().create(QStringLiteral("Fil"));
+        if (fil.empty()) continue;
+        fil->setName(nom);
+        fil->setScale(kEchelleFil);
+        activite.racine()->addChild(fil);
+    }
+}
+
+void EcranMoteur::sortie()
+{
+    // The wires are restacked props: they would outlive the screen.
+    for (const QString& nom : kFils) prop(nom)->removeFromParent();
+}
+
+void EcranMoteur::initialiserImg()
+{
+    restaurer({"pile", "moteur", "schemaPile", "flecheRota"});
+    const double xs[] = {100, 220};
+    for (int k = 0; k < 2; ++k) {
+        PropRef fil = prop(kFils[k]);
+        fil->restore();
+        fil->gotoAndStop(k + 1);
+        fil->setPosition(xs[k], 175);
+        fil->find(QStringLiteral("p_g.metal"))->setVisible(false);
+        fil->find(QStringLiteral("p_d.metal"))->setVisible(false);
+    }
+    vuHoraire = vuAntihoraire = false;
+    tensR = tensN = 0;
+    lignes("message30", "message31", "message32", "saut");
+}
+
+void EcranMoteur::conducteurPremierPlan()
+{
+    PropRef racine = activite.racine();
+    // The count taken on entry may no longer match the display (a wire gone,
+    // or props added since): the index is kept within the stacking order.
+    const int haut = racine->numChildren() - 1;
+    racine->setChildIndex(prop(kFils[0]), std::clamp(nombreOccurences - 1, 0, haut));
+}
+
+void EcranMoteur::poserFiche(const QString& fiche, const QString& cible)
+{
+    PropRef f = prop(fiche);
+    Prop* fil = f->parentProp();
+    PropRef c = prop(cible);
+    f->setPosition((c->x() - fil->x()) / kEchelleFil, (c->y() - fil->y()) / kEchelleFil);
+    f->child(QStringLiteral("metal"))->setVisible(false);
+}
+
+bool EcranMoteur::relie(const QString& nom, const PropRef& a, const PropRef& b) const
+{
+    PropRef fil = prop(nom);
+    PropRef g = fil->child(QStringLiteral("p_g")), d = fil->child(QStringLiteral("p_d"));
+    return (g->hitTestObject(a) && d->hitTestObject(b)) || (d->hitTestObject(a) && g->hitTestObject(b));
+}
+
+void EcranMoteur::positionnerDepartRotation(Event&)
+{
+    PropRef borneP = prop(QStringLiteral("pile.borneP")), borneM = prop(QStringLiteral("pile.borneM"));
+    auto tension = [&](const PropRef& borne) -> unsigned {
+        if (relie(kFils[0], borneP, borne) || relie(kFils[1], borneP, borne)) return 1;
+        if (relie(kFils[0], borneM, borne) || relie(kFils[1], borneM, borne)) return 2;
+        return 0;
+    };
+    tensR = tension(prop(QStringLiteral("moteur.borneR")));
+    tensN = tension(prop(QStringLiteral("moteur.borneN")));
+    PropRef moteur = prop(QStringLiteral("moteur"));
+    PropRef fleche = prop(QStringLiteral("flecheRota"));
+    if (tensR == 1 && tensN == 2) {
+        moteur->gotoAndStop(QStringLiteral("gauche"));
+        prop(QStringLiteral("schemaPile"))->gotoAndStop(1);
+        fleche->setVisible(true);
+        fleche->gotoAndStop(2);
+    } else if (tensR == 2 && tensN == 1) {
+        moteur->gotoAndStop(QStringLiteral("droite"));
+        prop(QStringLiteral("schemaPile"))->gotoAndStop(2);
+        fleche->setVisible(true);
+        fleche->gotoAndStop(1);
+    } else {
+        moteur->gotoAndStop(1);
+        fleche->setVisible(false);
+    }
+}
+
+bool EcranMoteur::courtCircuit() const
+{
+    PropRef borneP = prop(QStringLiteral("pile.borneP")), borneM = prop(QStringLiteral("pile.borneM"));
+    if (relie(kFils[0], borneM, borneP) || relie(kFils[1], borneM, borneP)) return true;
+    PropRef f1 = prop(kFils[0]), f2 = prop(kFils[1]);
+    const PropRef fiches1[] = {f1->child(QStringLiteral("p_g")), f1->child(QStringLiteral("p_d"))};
+    const PropRef fiches2[] = {f2->child(QStringLiteral("p_g")), f2->child(QStringLiteral("p_d"))};
+    const std::pair<PropRef, PropRef> bornes[] = {{borneP, borneM}, {borneM, borneP}};
+    // A plug of the first wire on one terminal, its other plug on a plug of
+    // the second wire, whose other plug is on the other terminal.
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+            for (const auto& [a, b] : bornes)
+                if (fiches1[i]->hitTestObject(a) && fiches1[1 - i]->hitTestObject(fiches2[j]) && fiches2[1 - j]->hitTestObject(b))
+                    return true;
+    return false;
+}
+
+void EcranMoteur::actualiserImg(Event&)
+{
+    PropRef pile = prop(QStringLiteral("pile"));
+    PropRef moteur = prop(QStringLiteral("moteur"));
+    bool auDepart = true;
+    for (const QString& nom : kFils) {
+        PropRef fil = prop(nom);
+        auDepart = auDepart && fil->child(QStringLiteral("p_g"))->x() == -20 && fil->child(QStringLiteral("p_d"))->x() == 20;
+    }
+    if (auDepart) {
+        lignes("message30", "message31", garder, garder);
+    } else if (pile->currentFrame() == 2) {
+        lignes("saut", "message35", garder, garder);
+    } else if (moteur->currentFrame() == 2) {
+        vuHoraire = true;
+        lignes("message36", "saut", garder, garder);
+    } else if (moteur->currentFrame() == 14) {
+        vuAntihoraire = true;
+        lignes("message37", "saut", garder, garder);
+    }
+    if (!vuHoraire && !vuAntihoraire) lignes(garder, garder, "saut", garder);
+    else if (vuHoraire && vuAntihoraire) lignes(garder, garder, "message34", "message94");
+    else lignes(garder, garder, "saut", "message33");
+    if (courtCircuit()) {
+        pile->gotoAndStop(2);
+        moteur->stop();
+    } else {
+        pile->gotoAndStop(1);
+    }
+    if (moteur->currentFrame() > 1 && pile->currentFrame() == 1) moteur->play();
+    else moteur->stop();
+}
+
+}

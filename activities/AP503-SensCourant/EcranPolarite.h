@@ -1,0 +1,22 @@
+#pragma once
+#include "framework/shell/Ecran.h"
+
+namespace ap503 {
+
+// Screen 5: two curved leads, red and black, plugged onto the diode's
+// terminals; the lamp lights in the passing direction only.
+class EcranPolarite : public lab::fw::Ecran {
+public:
+    explicit EcranPolarite(lab::fw::CoquilleActivite& a);
+    void initialiserImg() override;
+    void actualiserImg(lab::Event& e) override;
+
+    void survolerFiche(lab::Event& e);
+    void quitterFiche(lab::Event& e);
+
+    bool vuPassant = false;
+    bool vuBloquant = false;
+    int depots[2] = {};  // drops of each lead's plug (red, black)
+};
+
+}

@@ -1,3 +1,0 @@
-#include "activities/AP503-SensCourant/ControleurSensCourant.h"
-
-LAB_MODULE(ControleurSensCourant)

@@ -305,8 +305,17 @@ void CoquilleActivite::ecrireLignes(const char* l1, const char* l2, const char* 
 {
     const char* noms[4] = {l1, l2, l3, l4};
     for (int i = 0; i < 4; ++i) {
-        if (!noms[i]) continue;
-        const QString& t = *noms[i] ? texte(QString::fromLatin1(noms[i])) : QString();
+        // Names are literals: the one written last is skipped without a lookup.
+        if (!noms[i] || noms[i] == nomsLignes_[i]) continue;
+        nomsLignes_[i] = noms[i];
+        // Line breaks around the name are written with its text.
+        QLatin1StringView nom(noms[i]);
+        qsizetype avant = 0, apres = 0;
+        while (avant < nom.size() && nom[avant] == QLatin1Char('\n')) ++avant;
+        while (apres < nom.size() - avant && nom[nom.size() - 1 - apres] == QLatin1Char('\n')) ++apres;
+        const QLatin1StringView coeur = nom.sliced(avant, nom.size() - avant - apres);
+        QString t = coeur.isEmpty() ? QString() : texte(QString(coeur));
+        if (avant || apres) t = QString(avant, QLatin1Char('\n')) + t + QString(apres, QLatin1Char('\n'));
         if (lignes_[i] == t) continue;
         lignes_[i] = t;
         ++revisionLignes_;
@@ -316,6 +325,7 @@ void CoquilleActivite::ecrireLignes(const char* l1, const char* l2, const char* 
 void CoquilleActivite::viderLignesQuiz()
 {
     for (QString& l : lignes_) l.clear();
+    for (const char*& n : nomsLignes_) n = nullptr;
     ++revisionLignes_;
 }
 

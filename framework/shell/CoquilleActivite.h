@@ -77,6 +77,9 @@ public:
     void arreterSurvol(Event& e);
 
     // --- for screens
+    // The four panel lines: a text's name ("message201", with line breaks
+    // before or after it where the layout joins lines without them:
+    // "message20\n", "\n" alone for an empty line), `vide`, or `garder`.
     void ecrireLignes(const char* l1, const char* l2, const char* l3, const char* l4);
     void minuteur();
     // The props the shell places itself (panel, step label, bubble, buttons).
@@ -130,6 +133,7 @@ private:
     unsigned etape_ = 0;
     bool actionFin_ = false;
     QString lignes_[4];
+    const char* nomsLignes_[4] = {};
 
     // What the update last wrote, so that it writes only on a change.
     unsigned revisionLignes_ = 0;

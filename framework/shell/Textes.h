@@ -9,8 +9,9 @@ struct TexteNumerote {
     const char* texte;
 };
 
-// Panel lines for Ecran::lignes: a text's name, `vide` for the empty line,
-// `garder` for a line that keeps its value.
+// Panel lines for Ecran::lignes: a text's name (line breaks written before or
+// after it go with its text: "message20\n"), `vide` for the empty line,
+// `garder` for a line that keeps its value. Names are string literals.
 inline constexpr const char* vide = "";
 inline constexpr const char* garder = nullptr;
 

@@ -336,3 +336,28 @@ TEST_F(Shell, ScreenshotsOfTheIndexAndAScreen)
 }
 
 }
+
+namespace {
+
+TEST_F(Shell, PanelLineNamesCarryTheLineBreaksAroundThem)
+{
+    struct Cas {
+        const char* nom;
+        const char* ligne;
+    } cas[] = {
+        {"message201", "Fais glisser la fiole près de la lampe."},
+        {"message201\n", "Fais glisser la fiole près de la lampe.\n"},
+        {"\nmessage201", "\nFais glisser la fiole près de la lampe."},
+        {"\n", "\n"},
+        {"", ""},
+    };
+    for (const Cas& c : cas) {
+        act->ecrireLignes(c.nom, garder, garder, garder);
+        EXPECT_EQ(act->ligne(1), QString::fromUtf8(c.ligne)) << c.nom;
+    }
+    act->ecrireLignes(garder, "message202", garder, garder);
+    EXPECT_EQ(act->ligne(1), QString()) << "garder keeps the line";
+    EXPECT_EQ(act->ligne(2), QStringLiteral("Attends un peu…"));
+}
+
+}

@@ -19,7 +19,7 @@ static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
-// A scene of every control, placed as the activities name them.
+// A scene of every control, each named as its control reads its name.
 const char* const kLibrary = R"(include framework
 
 symbol RegleAppui frames=7
@@ -216,7 +216,7 @@ TEST_P(OptionButton, TextTakesTheMouseOnlyInTheFirstMember)
 {
     const QString path = QString::fromUtf8(GetParam().path);
     Prop& label = at(path + ".texteOption");
-    label.setText("1) La combustion complète du méthane");
+    label.setText("1) Une option de l'index assez longue");
     EXPECT_EQ(label.mouseEnabled(), GetParam().labelTakesMouse);
     const QPointF c = label.localToGlobal(QPointF(20, 11));
     kit.move(c.x(), c.y());
@@ -610,13 +610,13 @@ TEST_F(Controls, BubbleBackgroundFollowsTheTextOnTheNextTick)
     clickOn("bulle");
     ASSERT_EQ(bulle.currentFrame(), 2);
     Prop& label = at("bulle.etiquette");
-    label.setText("Combustion : réaction chimique.");
+    label.setText("Terme\u00a0: une définition courte.");
     kit.ticks(1);
     const double shortHeight = at("bulle.fond").height();
     EXPECT_NEAR(shortHeight, label.textHeight() + 15, 1e-6);
 
-    label.setText("Combustion : réaction chimique au cours de laquelle un combustible brûle en "
-                  "consommant du dioxygène.\n\nDioxygène : gaz qui représente environ un cinquième de l’air.");
+    label.setText("Premier terme\u00a0: une définition assez longue pour passer à la ligne, "
+                  "puis la suite de cette même définition.\n\nSecond terme\u00a0: une autre définition, plus courte.");
     EXPECT_NEAR(at("bulle.fond").height(), shortHeight, 1e-6) << "not before the tick";
     kit.ticks(1);
     const double tallHeight = at("bulle.fond").height();
@@ -698,8 +698,8 @@ int inkedPixels(const QImage& img, const QRect& r)
 TEST_F(Controls, EveryControlIsDrawnAndItsPointerLooksDiffer)
 {
     at("btSuite.etiquette").setText("Répondre aux questions");
-    at("btOption1.texteOption").setText("1) La combustion complète du méthane");
-    at("btOption2.texteOption").setText("2) La combustion incomplète");
+    at("btOption1.texteOption").setText("1) Une option de l'index assez longue");
+    at("btOption2.texteOption").setText("2) Une autre option");
     at("btZoom.etiquette").setText("Zoom");
     const QImage idle = kit.screenshot();
     for (const char* path : {"regle", "regleClic", "regleCtrl", "regleCopie", "btOption1", "btOption2", "bulle",
@@ -743,8 +743,8 @@ TEST_F(Controls, EveryControlIsDrawnAndItsPointerLooksDiffer)
         at("btnPhoto.spot").gotoAndStop(2);
         at("btJouer").setScale(2);
         at("bulle").gotoAndStop(2);
-        at("bulle.etiquette").setText("Combustion : réaction chimique au cours de laquelle un combustible brûle en "
-                                      "consommant du dioxygène.\n\nDioxygène : gaz présent dans l’air.");
+        at("bulle.etiquette").setText("Premier terme\u00a0: une définition assez longue pour passer à la ligne."
+                                      "\n\nSecond terme\u00a0: une autre définition.");
         kit.ticks(1);
         kit.saveScreenshot(shots + "/controls_over.png", 2);
         for (const char* path : {"btOption1", "btOption2", "btGo", "btnBC", "btnPhoto", "btAvis2", "bt_Initialiser"})
@@ -754,6 +754,7 @@ TEST_F(Controls, EveryControlIsDrawnAndItsPointerLooksDiffer)
 }
 
 // Captions the hosts and the controls write fit their fields, on one line.
+// The option caption is as wide as the widest an index writes.
 struct CaptionCase {
     const char* field;
     const char* caption;
@@ -777,7 +778,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, Caption, ::testing::Values(
     CaptionCase{"btSuite.etiquette", "Répondre aux questions"},
     CaptionCase{"btSuite.etiquette", "Recommencer l'activité"},
     CaptionCase{"btSuite.etiquette", "Recommencer tout"},
-    CaptionCase{"btOption1.texteOption", "5) Les dangers des combustions incomplètes"},
+    CaptionCase{"btOption1.texteOption", "5) Une option de démonstration assez longue"},
     CaptionCase{"bt_Initialiser.etiquette", "Sommaire"},
     CaptionCase{"btBoucle.etiquette", "Boucle"},
     CaptionCase{"btJouer.etiquette", "Jouer"},

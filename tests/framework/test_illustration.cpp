@@ -1,7 +1,8 @@
 // The quiz illustration: the common entry of every frame, the set-ups and
-// reveals that activities give as tables, the overlay with actions of its own
-// and the dish. A small illustration written here holds a child of every kind
-// the activities' pictures have; each test drives it as the quiz does.
+// reveals that activities give as tables, the states that follow the overlay
+// both ways and the overlay with actions of its own. A small illustration
+// written here holds a child of every kind the actions reach; each test drives
+// it as the quiz does.
 #include <gtest/gtest.h>
 #include <memory>
 #include "framework/quiz/Illustration.h"
@@ -23,114 +24,114 @@ symbol Piece class=ImageFixe frames=6
   art carre.svg
 symbol Longue frames=200
   art carre.svg
-symbol Moteur frames=20
-  label droite 1
-  label gauche 11
+symbol Animation frames=20
+  label aller 1
+  label retour 11
   art carre.svg
 
-symbol Bec class=ImageFixe frames=2
+symbol Groupe class=ImageFixe frames=2
   art carre.svg
-  place pastille1 Piece
-  place pastille2 Piece
-  place pastille3 Piece
-  place pastille4 Piece
-  place pastille5 Piece frames=2
-  place pastille6 Piece frames=2
-  place fleche1 Piece
-  place fleche2 Piece
-  place fleche3 Piece
-  place fleche4 Piece
-  place fleche5 Piece frames=2
-  place fleche6 Piece frames=2
+  place piece1 Piece
+  place piece2 Piece
+  place piece3 Piece
+  place piece4 Piece
+  place piece5 Piece frames=2
+  place piece6 Piece frames=2
+  place marque1 Piece
+  place marque2 Piece
+  place marque3 Piece
+  place marque4 Piece
+  place marque5 Piece frames=2
+  place marque6 Piece frames=2
 
 symbol Carte
   art carre.svg
-  text aAtome x=0 y=0 w=20 h=10
-  text zAtome x=0 y=10 w=20 h=10
-  text nomAtome x=20 y=0 w=60 h=10
-  text symboleAtome x=20 y=10 w=20 h=10
+  text nombreA x=0 y=0 w=20 h=10
+  text nombreB x=0 y=10 w=20 h=10
+  text nom x=20 y=0 w=60 h=10
+  text abrege x=20 y=10 w=20 h=10
 
-symbol BulleTemps
+symbol Info
   art carre.svg
   text etiquette x=0 y=0 w=40 h=12
-symbol Reticule
+symbol Curseur
   art carre.svg
-  place bulle BulleTemps y=-14
+  place info Info y=-14
 symbol Graphique
   art carre.svg
-  place courbeH Piece
-  place courbeB Piece y=40
-  place reticH Reticule
-  place reticB Reticule y=40
-  place decalage Piece y=20
-symbol Tablette class=ImageFixe frames=2
+  place traceH Piece
+  place traceB Piece y=40
+  place curseurH Curseur
+  place curseurB Curseur y=40
+  place ecart Piece y=20
+symbol Ecran class=ImageFixe frames=2
   art carre.svg
   place graphique Graphique
 
-symbol Balance
+symbol Afficheur
   art carre.svg
-  text etiquette1 x=0 y=0 w=40 h=12
-  text etiquette2 x=40 y=0 w=20 h=12
-symbol Flacon class=ImageFixe frames=4
+  text valeur x=0 y=0 w=40 h=12
+  text unite x=40 y=0 w=20 h=12
+symbol Boite class=ImageFixe frames=4
   art carre.svg
-  place bouchon Piece
-  place effervescence Longue frames=4
+  place couvercle Piece
+  place animation Longue frames=4
 
-symbol Coupelle frames=2
+symbol Plateau frames=2
   art carre.svg
-  place sulfate Piece
-  text etiquette x=0 y=0 w=20 h=12 value="1"
+  place jeton Piece
+  text numero x=0 y=0 w=20 h=12 value="1"
 
-symbol SchemaElec class=ImageFixe frames=10
+symbol Schema class=ImageFixe frames=10
   art carre.svg
-  place pile Piece
-  place diode Piece
-  place interrupteur Piece
-  place lampe Piece
-  place signeP Piece
-  place signeM Piece
-  place schemLG Piece
-  place schemLD Piece
+  place source Piece
+  place voyant Piece
+  place bouton Piece
+  place temoin Piece
+  place marqueP Piece
+  place marqueM Piece
+  place partieG Piece
+  place partieD Piece
   place boucle Longue
 
 symbol ReponseSimple frames=22
   art carre.svg
 symbol ReponseActive class=PourImportReponse frames=22
   art carre.svg
-  place flecheHaut Piece frames=5-7
-  place signeP Piece frames=8
-  place signeM Piece frames=8
-  place coupelleQuestion1 Coupelle frames=3
-  place coupelleQuestion2 Coupelle frames=3
+  place fleche Piece frames=5-7
+  place marqueP Piece frames=8
+  place marqueM Piece frames=8
+  place plateau1 Plateau frames=3
+  place plateau2 Plateau frames=3
 
 symbol Illustration class=PourImportImage frames=22
   art carre.svg
   place bonneReponse %1
-  place schemaElec SchemaElec frames=1-9
-  place circuit2 Piece frames=2-3
-  place moteur1 Moteur frames=2-3
-  place moteur2 Moteur frames=2-3
-  place coupelleQuestion Coupelle frames=1-2
-  place bec Bec frames=3-7
-  place tablette Tablette frames=5,9
-  place elem1 Carte frames=7
-  place elem2 Carte frames=7
-  place elem3 Carte frames=7
-  place elem4 Carte frames=7
-  place elem5 Carte frames=7
-  place elem6 Carte frames=7
-  place elem7 Carte frames=7
-  place elem8 Carte frames=7
-  place courbes Piece frames=7-10
-  place balanceG Balance frames=8-9
-  place balanceD Balance frames=8-9
-  place flaconG Flacon frames=8-9
-  place flaconD Flacon frames=8-9
-  place chrono1 Piece frames=10-17
-  place chrono2 Piece frames=10-17
-  place chrono3 Piece frames=10-17
-  place chrono4 Piece frames=10-17
-  place fusion Piece frames=12
+  place schema Schema frames=1-9
+  place variante Piece frames=2-3
+  place animation1 Animation frames=2-3
+  place animation2 Animation frames=2-3
+  place plateau Plateau frames=1-2
+  place groupe Groupe frames=3-7
+  place ecran Ecran frames=5,9
+  place carte1 Carte frames=7
+  place carte2 Carte frames=7
+  place carte3 Carte frames=7
+  place carte4 Carte frames=7
+  place carte5 Carte frames=7
+  place carte6 Carte frames=7
+  place carte7 Carte frames=7
+  place carte8 Carte frames=7
+  place jauge Piece frames=7-10
+  place afficheurG Afficheur frames=8-9
+  place afficheurD Afficheur frames=8-9
+  place boiteG Boite frames=8-9
+  place boiteD Boite frames=8-9
+  place cadran1 Piece frames=10-17
+  place cadran2 Piece frames=10-17
+  place cadran3 Piece frames=10-17
+  place cadran4 Piece frames=10-17
+  place indicateur Piece frames=12
 
 symbol Main frames=2
   place imageReponse Illustration frames=1
@@ -220,8 +221,8 @@ TEST_F(Illustration, AFrameWithoutEntryLeavesTheOverlayWhereItWas)
     TableIllustration t;
     t.image1CacheReponse = false;
     t.imagesSansEntree = {5};
-    t.miseEnPlace[5] = {allerA("courbes", 4)};  // never runs
-    for (int k = 7; k <= 10; ++k) t.miseEnPlace[k] = {allerA("courbes", k - 6)};
+    t.miseEnPlace[5] = {allerA("jauge", 4)};  // never runs
+    for (int k = 7; k <= 10; ++k) t.miseEnPlace[k] = {allerA("jauge", k - 6)};
     ouvrir(t);
     EXPECT_TRUE(reponse()->visible()) << "frame 1 leaves the overlay alone";
     question(4);
@@ -232,7 +233,7 @@ TEST_F(Illustration, AFrameWithoutEntryLeavesTheOverlayWhereItWas)
     EXPECT_TRUE(reponse()->visible());
     for (int k = 7; k <= 10; ++k) {
         question(k);
-        EXPECT_EQ(image(QStringLiteral("courbes")), k - 6);
+        EXPECT_EQ(image(QStringLiteral("jauge")), k - 6);
         EXPECT_EQ(reponse()->currentFrame(), k);
     }
 }
@@ -258,208 +259,67 @@ TEST_F(Illustration, TheTickHandlerRunsOncePerTickHoweverManyFramesAttachedIt)
     EXPECT_EQ(appels, 0);
 }
 
-TEST_F(Illustration, RevealsOnlyWhileTheOverlayShowsAndNeverTakesThemBack)
+// ---------------------------------------------------------------- set-up per frame
+
+TEST_F(Illustration, EachFrameStopsItsPicturesOnTheFramesOfItsSetUp)
 {
-    // The combustion of methane illustration.
+    // Frame, then the frames of cadran1 .. cadran4. Frame 16 sets again what
+    // frame 15 set; frame 17 changes one of them.
+    const int cadrans[][5] = {{10, 1, 2, 3, 4}, {11, 6, 5, 4, 3}, {12, 1, 3, 2, 5}, {15, 2, 4, 6, 5}, {16, 2, 4, 6, 5}, {17, 1, 4, 6, 5}};
     TableIllustration t;
-    const QStringList quatre = numerotes(QStringLiteral("bec.pastille"), 1, 4) + numerotes(QStringLiteral("bec.fleche"), 1, 4);
-    const QStringList six = numerotes(QStringLiteral("bec.pastille"), 1, 6) + numerotes(QStringLiteral("bec.fleche"), 1, 6);
-    t.miseEnPlace[3] = {allerA("bec", 1), cacher(quatre)};
-    t.miseEnPlace[4] = t.miseEnPlace[3];
-    t.miseEnPlace[7] = {cacher("bec"), allerA("bec", 2), cacher(six)};
-    t.revelation[3] = {montrer({"bec.pastille1", "bec.fleche1", "bec.pastille2", "bec.fleche2"})};
-    t.revelation[4] = {montrer({"bec.pastille3", "bec.fleche3", "bec.pastille4", "bec.fleche4"})};
-    t.revelation[7] = {montrer("bec")};
+    for (const auto& l : cadrans)
+        t.miseEnPlace[l[0]] = {allerA("cadran1", l[1]), allerA("cadran2", l[2]), allerA("cadran3", l[3]), allerA("cadran4", l[4])};
     ouvrir(t);
-
-    question(3);
-    kit.ticks(3);
-    for (const QString& c : quatre) EXPECT_FALSE(visible(c)) << c.toStdString();
-    repondre();
-    EXPECT_TRUE(visible(QStringLiteral("bec.pastille2")));
-    EXPECT_TRUE(visible(QStringLiteral("bec.fleche1")));
-    EXPECT_FALSE(visible(QStringLiteral("bec.pastille3")));
-    reponse()->setVisible(false);
-    kit.ticks(1);
-    EXPECT_TRUE(visible(QStringLiteral("bec.pastille2"))) << "a reveal is one-way";
-
-    question(4);
-    repondre();
-    EXPECT_TRUE(visible(QStringLiteral("bec.pastille3")));
-    EXPECT_TRUE(visible(QStringLiteral("bec.fleche4")));
-    EXPECT_FALSE(visible(QStringLiteral("bec.pastille1"))) << "question 4 keeps the reactants hidden";
-    EXPECT_FALSE(visible(QStringLiteral("bec.fleche2")));
-
-    question(7);
-    EXPECT_FALSE(visible(QStringLiteral("bec")));
-    EXPECT_EQ(image(QStringLiteral("bec")), 2);
-    repondre();
-    EXPECT_TRUE(visible(QStringLiteral("bec")));
-    for (const QString& c : six) EXPECT_FALSE(visible(c)) << c.toStdString();
-
-    question(8);  // no reveal: the overlay alone
-    repondre();
-    EXPECT_TRUE(reponse()->visible());
-}
-
-// ---------------------------------------------------------------- both ways
-
-TableIllustration sensCourant()
-{
-    TableIllustration t;
-    t.image1CacheReponse = false;
-    const QStringList circuit = {"schemaElec.pile", "schemaElec.diode", "schemaElec.interrupteur", "schemaElec.lampe",
-                                 "schemaElec.signeP"};
-    t.miseEnPlace[1] = {allerA("schemaElec", 3)};
-    t.miseEnPlace[2] = {jouerDepuis("moteur1", QStringLiteral("droite")), jouerDepuis("moteur2", QStringLiteral("gauche"))};
-    t.miseEnPlace[3] = t.miseEnPlace[2];
-    t.miseEnPlace[4] = {allerA("schemaElec", 7)};
-    t.miseEnPlace[6] = {allerA("schemaElec", 8), allerA(circuit, 1), allerA("schemaElec.signeM", 2)};
-    t.miseEnPlace[7] = {allerA("schemaElec", 9), allerA(circuit, 1), allerA("schemaElec.signeM", 2)};
-    t.miseEnPlace[8] = {allerA("schemaElec", 10), allerA("schemaElec.pile", 1),
-                        allerA({"schemaElec.interrupteur", "schemaElec.lampe"}, 2)};
-    t.miseEnPlace[9] = {allerA("schemaElec", 1), allerA({"schemaElec.schemLG", "schemaElec.schemLD", "schemaElec.boucle"}, 1)};
-    t.avantRevelation[2] = {allerA("circuit2", 1), montrer("moteur2"), cacher("moteur1")};
-    t.revelation[2] = {allerA("circuit2", 2), cacher("moteur2"), montrer("moteur1")};
-    t.avantRevelation[6] = {allerA("schemaElec.interrupteur", 1)};
-    t.revelation[6] = {allerA("schemaElec.interrupteur", 2)};
-    t.avantRevelation[7] = {allerA({"schemaElec.interrupteur", "schemaElec.lampe"}, 1)};
-    t.revelation[7] = {allerA({"schemaElec.interrupteur", "schemaElec.lampe"}, 2)};
-    t.avantRevelation[9] = {cacher("schemaElec.boucle")};
-    t.revelation[9] = {montrer("schemaElec.boucle"), jouerJusqua("schemaElec.boucle", 75)};
-    t.miseEnPlaceReponse[5] = {allerA("flecheHaut", 1)};
-    t.miseEnPlaceReponse[6] = {allerA("flecheHaut", 2)};
-    t.miseEnPlaceReponse[7] = {allerA("flecheHaut", 1)};
-    t.miseEnPlaceReponse[8] = {allerA("signeP", 1), allerA("signeM", 2)};
-    return t;
-}
-
-TEST_F(Illustration, TickActionsFollowTheOverlayBothWays)
-{
-    ouvrir(sensCourant(), QStringLiteral("ReponseActive"));
-    EXPECT_EQ(image(QStringLiteral("schemaElec")), 3);
-    EXPECT_TRUE(reponse()->visible());
-
-    question(2);
-    EXPECT_EQ(enfant(QStringLiteral("moteur1"))->currentLabel(), QStringLiteral("droite"));
-    EXPECT_EQ(enfant(QStringLiteral("moteur2"))->currentLabel(), QStringLiteral("gauche"));
-    EXPECT_TRUE(enfant(QStringLiteral("moteur1"))->isPlaying());
-    EXPECT_TRUE(enfant(QStringLiteral("moteur2"))->isPlaying());
-    EXPECT_TRUE(visible(QStringLiteral("moteur2")));
-    EXPECT_FALSE(visible(QStringLiteral("moteur1")));
-    EXPECT_EQ(image(QStringLiteral("circuit2")), 1);
-    repondre();
-    EXPECT_FALSE(visible(QStringLiteral("moteur2")));
-    EXPECT_TRUE(visible(QStringLiteral("moteur1")));
-    EXPECT_EQ(image(QStringLiteral("circuit2")), 2);
-    reponse()->setVisible(false);
-    kit.ticks(1);
-    EXPECT_TRUE(visible(QStringLiteral("moteur2")));
-    EXPECT_FALSE(visible(QStringLiteral("moteur1")));
-    EXPECT_EQ(image(QStringLiteral("circuit2")), 1);
-
-    struct Cas {
-        int question;
-        int schema;
-        int interrupteurAvant, interrupteurApres, lampeAvant, lampeApres;
-    };
-    for (const Cas& c : {Cas{6, 8, 1, 2, 1, 1}, Cas{7, 9, 1, 2, 1, 2}}) {
-        SCOPED_TRACE(c.question);
-        question(c.question);
-        EXPECT_EQ(image(QStringLiteral("schemaElec")), c.schema);
-        EXPECT_EQ(image(QStringLiteral("schemaElec.signeM")), 2);
-        EXPECT_EQ(image(QStringLiteral("schemaElec.interrupteur")), c.interrupteurAvant);
-        EXPECT_EQ(image(QStringLiteral("schemaElec.lampe")), c.lampeAvant);
-        repondre();
-        EXPECT_EQ(image(QStringLiteral("schemaElec.interrupteur")), c.interrupteurApres);
-        EXPECT_EQ(image(QStringLiteral("schemaElec.lampe")), c.lampeApres);
-        reponse()->setVisible(false);
-        kit.ticks(1);
-        EXPECT_EQ(image(QStringLiteral("schemaElec.interrupteur")), c.interrupteurAvant);
+    for (const auto& l : cadrans) {
+        question(l[0]);
+        for (int c = 1; c <= 4; ++c) EXPECT_EQ(image(QStringLiteral("cadran%1").arg(c)), l[c]) << "frame " << l[0] << " cadran" << c;
     }
-    question(8);
-    EXPECT_EQ(image(QStringLiteral("schemaElec")), 10);
-    EXPECT_EQ(image(QStringLiteral("schemaElec.interrupteur")), 2);
-    EXPECT_EQ(image(QStringLiteral("schemaElec.lampe")), 2);
 }
-
-TEST_F(Illustration, ALoopPlaysOneFramePerTickUpToItsFrameAndHoldsIt)
-{
-    ouvrir(sensCourant(), QStringLiteral("ReponseActive"));
-    question(9);
-    PropRef boucle = enfant(QStringLiteral("schemaElec.boucle"));
-    kit.ticks(10);
-    EXPECT_FALSE(boucle->visible());
-    EXPECT_EQ(boucle->currentFrame(), 1);
-    repondre();  // the tick after the answer starts it
-    EXPECT_TRUE(boucle->visible());
-    EXPECT_EQ(boucle->currentFrame(), 1);
-    kit.ticks(10);
-    EXPECT_EQ(boucle->currentFrame(), 11);
-    kit.ticks(100);
-    EXPECT_EQ(boucle->currentFrame(), 75);
-    EXPECT_FALSE(boucle->isPlaying());
-}
-
-TEST_F(Illustration, AnOverlayWithActionsStopsOnFrameOneAndSetsUpItsFrames)
-{
-    ouvrir(sensCourant(), QStringLiteral("ReponseActive"));
-    kit.ticks(5);
-    EXPECT_EQ(reponse()->currentFrame(), 1);
-    EXPECT_FALSE(reponse()->isPlaying());
-    for (const auto& [k, fleche] : {std::pair{5, 1}, std::pair{6, 2}, std::pair{7, 1}}) {
-        question(k);
-        EXPECT_EQ(image(QStringLiteral("bonneReponse.flecheHaut")), fleche) << k;
-    }
-    question(8);
-    EXPECT_EQ(image(QStringLiteral("bonneReponse.signeP")), 1);
-    EXPECT_EQ(image(QStringLiteral("bonneReponse.signeM")), 2);
-}
-
-// ---------------------------------------------------------------- texts, frames, positions
 
 TEST_F(Illustration, SetUpsWriteTextsAndFramesThatTheAnswerChanges)
 {
-    // The conservation of mass illustration.
+    // Two displays and two boxes; the right display's value is what the
+    // answer gives, and frame 9 also takes the right box's lid off.
     TableIllustration t;
-    t.miseEnPlace[8] = {ecrire("balanceG.etiquette1", QStringLiteral("208")), ecrire("balanceG.etiquette2", QStringLiteral("g")),
-                        allerA("flaconG", 1), montrer("flaconG.bouchon"),
-                        ecrire("balanceD.etiquette1", QStringLiteral("? ? ?")), ecrire("balanceD.etiquette2", QStringLiteral("g")),
-                        allerA("flaconD", kDerniereImage), montrer("flaconD.bouchon"), allerA("flaconD.effervescence", 200)};
+    t.miseEnPlace[8] = {ecrire("afficheurG.valeur", QStringLiteral("12")), ecrire("afficheurG.unite", QStringLiteral("cm")),
+                        allerA("boiteG", 1), montrer("boiteG.couvercle"),
+                        ecrire("afficheurD.valeur", QStringLiteral("? ? ?")), ecrire("afficheurD.unite", QStringLiteral("cm")),
+                        allerA("boiteD", kDerniereImage), montrer("boiteD.couvercle"), allerA("boiteD.animation", 200)};
     t.miseEnPlace[9] = t.miseEnPlace[8];
-    t.miseEnPlace[9].push_back(cacher("flaconD.bouchon"));
-    t.revelation[8] = {ecrire("balanceD.etiquette1", QStringLiteral("208"))};
-    t.revelation[9] = {ecrire("balanceD.etiquette1", QStringLiteral("198"))};
+    t.miseEnPlace[9].push_back(cacher("boiteD.couvercle"));
+    t.revelation[8] = {ecrire("afficheurD.valeur", QStringLiteral("12"))};
+    t.revelation[9] = {ecrire("afficheurD.valeur", QStringLiteral("10"))};
     ouvrir(t);
 
     question(8);
-    EXPECT_EQ(texte(QStringLiteral("balanceG.etiquette1")), QStringLiteral("208"));
-    EXPECT_EQ(texte(QStringLiteral("balanceD.etiquette1")), QStringLiteral("? ? ?"));
-    EXPECT_EQ(texte(QStringLiteral("balanceD.etiquette2")), QStringLiteral("g"));
-    EXPECT_EQ(image(QStringLiteral("flaconG")), 1);
-    EXPECT_EQ(image(QStringLiteral("flaconD")), 4);
-    EXPECT_EQ(image(QStringLiteral("flaconD.effervescence")), 200);
-    EXPECT_FALSE(enfant(QStringLiteral("flaconD.effervescence"))->isPlaying());
-    EXPECT_TRUE(visible(QStringLiteral("flaconD.bouchon")));
+    EXPECT_EQ(texte(QStringLiteral("afficheurG.valeur")), QStringLiteral("12"));
+    EXPECT_EQ(texte(QStringLiteral("afficheurD.valeur")), QStringLiteral("? ? ?"));
+    EXPECT_EQ(texte(QStringLiteral("afficheurD.unite")), QStringLiteral("cm"));
+    EXPECT_EQ(image(QStringLiteral("boiteG")), 1);
+    EXPECT_EQ(image(QStringLiteral("boiteD")), 4);
+    EXPECT_EQ(image(QStringLiteral("boiteD.animation")), 200);
+    EXPECT_FALSE(enfant(QStringLiteral("boiteD.animation"))->isPlaying());
+    EXPECT_TRUE(visible(QStringLiteral("boiteD.couvercle")));
     repondre();
-    EXPECT_EQ(texte(QStringLiteral("balanceD.etiquette1")), QStringLiteral("208"));
+    EXPECT_EQ(texte(QStringLiteral("afficheurD.valeur")), QStringLiteral("12"));
 
     question(9);
-    EXPECT_EQ(texte(QStringLiteral("balanceD.etiquette1")), QStringLiteral("? ? ?")) << "question 9 starts again";
-    EXPECT_FALSE(visible(QStringLiteral("flaconD.bouchon")));
+    EXPECT_EQ(texte(QStringLiteral("afficheurD.valeur")), QStringLiteral("? ? ?")) << "frame 9 starts again";
+    EXPECT_FALSE(visible(QStringLiteral("boiteD.couvercle")));
     repondre();
-    EXPECT_EQ(texte(QStringLiteral("balanceD.etiquette1")), QStringLiteral("198"));
+    EXPECT_EQ(texte(QStringLiteral("afficheurD.valeur")), QStringLiteral("10"));
 }
 
 TEST_F(Illustration, SetUpsPlaceCursorsAndSizeTheGapBetweenThem)
 {
-    // The speed of sound illustration.
+    // Two traces placed by x; each cursor takes the x of its trace and the
+    // gap bar spans from one to the other.
     auto mesure = [](int ecran, double xH, double xB, const QString& tH, const QString& tB) {
-        const QString g = QStringLiteral("tablette.graphique.");
-        return ActionsImage{allerA("tablette", ecran), placerX(g + "courbeH", xH), placerX(g + "courbeB", xB),
-                            xDe({g + "reticH", g + "decalage"}, g + "courbeH"), xDe(g + "reticB", g + "courbeB"),
-                            ecrire(g + "reticH.bulle.etiquette", tH), ecrire(g + "reticB.bulle.etiquette", tB),
-                            largeurEntre(g + "decalage", g + "courbeH", g + "courbeB")};
+        const QString g = QStringLiteral("ecran.graphique.");
+        return ActionsImage{allerA("ecran", ecran), placerX(g + "traceH", xH), placerX(g + "traceB", xB),
+                            xDe({g + "curseurH", g + "ecart"}, g + "traceH"), xDe(g + "curseurB", g + "traceB"),
+                            ecrire(g + "curseurH.info.etiquette", tH), ecrire(g + "curseurB.info.etiquette", tB),
+                            largeurEntre(g + "ecart", g + "traceH", g + "traceB")};
     };
     TableIllustration t;
     t.miseEnPlace[5] = mesure(1, 30, 123, QStringLiteral("1.00"), QStringLiteral("4.03"));
@@ -473,94 +333,239 @@ TEST_F(Illustration, SetUpsPlaceCursorsAndSizeTheGapBetweenThem)
     for (const Cas& c : {Cas{5, 1, 30, 123, "1.00", "4.03"}, Cas{9, 2, 43, 120, "0.13", "0.37"}}) {
         SCOPED_TRACE(c.question);
         question(c.question);
-        const QString g = QStringLiteral("tablette.graphique.");
-        EXPECT_EQ(image(QStringLiteral("tablette")), c.ecran);
-        EXPECT_EQ(enfant(g + "reticH")->x(), c.xH);
-        EXPECT_EQ(enfant(g + "decalage")->x(), c.xH);
-        EXPECT_EQ(enfant(g + "reticB")->x(), c.xB);
-        EXPECT_DOUBLE_EQ(enfant(g + "decalage")->width(), c.xB - c.xH);
-        EXPECT_EQ(texte(g + "reticH.bulle.etiquette"), QString::fromUtf8(c.tH));
-        EXPECT_EQ(texte(g + "reticB.bulle.etiquette"), QString::fromUtf8(c.tB));
-        EXPECT_EQ(enfant(g + "courbeB")->y(), 40) << "only x is set";
+        const QString g = QStringLiteral("ecran.graphique.");
+        EXPECT_EQ(image(QStringLiteral("ecran")), c.ecran);
+        EXPECT_EQ(enfant(g + "curseurH")->x(), c.xH);
+        EXPECT_EQ(enfant(g + "ecart")->x(), c.xH);
+        EXPECT_EQ(enfant(g + "curseurB")->x(), c.xB);
+        EXPECT_DOUBLE_EQ(enfant(g + "ecart")->width(), c.xB - c.xH);
+        EXPECT_EQ(texte(g + "curseurH.info.etiquette"), QString::fromUtf8(c.tH));
+        EXPECT_EQ(texte(g + "curseurB.info.etiquette"), QString::fromUtf8(c.tB));
+        EXPECT_EQ(enfant(g + "traceB")->y(), 40) << "only x is set";
     }
 }
 
-TEST_F(Illustration, SetUpsStopPicturesOnTheFramesOfTheirTable)
+TEST_F(Illustration, SetUpsHideLabelsPerFrameInTheIllustrationAndItsOverlay)
 {
-    // The characterising a motion illustration.
-    const int chronos[][5] = {{10, 1, 3, 4, 5}, {11, 6, 4, 3, 1}, {12, 1, 3, 2, 5}, {15, 2, 4, 6, 5}, {16, 2, 4, 6, 5}, {17, 1, 4, 6, 5}};
+    // Frames 1 and 2 hide the tray's number and put its token on the first or
+    // the last frame; the overlay's frame 3 does the same on its two trays.
     TableIllustration t;
-    for (const auto& l : chronos)
-        t.miseEnPlace[l[0]] = {allerA("chrono1", l[1]), allerA("chrono2", l[2]), allerA("chrono3", l[3]), allerA("chrono4", l[4])};
+    t.image1CacheReponse = false;
+    t.miseEnPlace[1] = {allerA("plateau.jeton", 1), cacher("plateau.numero")};
+    t.miseEnPlace[2] = {allerA("plateau.jeton", kDerniereImage), cacher("plateau.numero")};
+    t.miseEnPlaceReponse[3] = {cacher({"plateau1.numero", "plateau2.numero"}), allerA("plateau1.jeton", 1),
+                               allerA("plateau2.jeton", kDerniereImage)};
+    ouvrir(t, QStringLiteral("ReponseActive"));
+    EXPECT_EQ(image(QStringLiteral("plateau.jeton")), 1);
+    EXPECT_FALSE(visible(QStringLiteral("plateau.numero")));
+    EXPECT_TRUE(reponse()->visible());
+    question(2);
+    EXPECT_EQ(image(QStringLiteral("plateau.jeton")), 6);
+    question(3);
+    EXPECT_FALSE(visible(QStringLiteral("bonneReponse.plateau1.numero")));
+    EXPECT_FALSE(visible(QStringLiteral("bonneReponse.plateau2.numero")));
+    EXPECT_EQ(image(QStringLiteral("bonneReponse.plateau1.jeton")), 1);
+    EXPECT_EQ(image(QStringLiteral("bonneReponse.plateau2.jeton")), 6);
+}
+
+// ---------------------------------------------------------------- reveals
+
+TEST_F(Illustration, RevealsOnlyWhileTheOverlayShowsAndNeverTakesThemBack)
+{
+    // Frames 3 and 4 hide the same pieces and reveal two pairs each; frame 7
+    // hides the whole group and reveals it; frame 12 moves a picture on.
+    TableIllustration t;
+    const QStringList quatre = numerotes(QStringLiteral("groupe.piece"), 1, 4) + numerotes(QStringLiteral("groupe.marque"), 1, 4);
+    const QStringList six = numerotes(QStringLiteral("groupe.piece"), 1, 6) + numerotes(QStringLiteral("groupe.marque"), 1, 6);
+    t.miseEnPlace[3] = {allerA("groupe", 1), cacher(quatre)};
+    t.miseEnPlace[4] = t.miseEnPlace[3];
+    t.miseEnPlace[7] = {cacher("groupe"), allerA("groupe", 2), cacher(six)};
+    t.miseEnPlace[12] = {allerA("indicateur", 2)};
+    t.revelation[3] = {montrer({"groupe.piece1", "groupe.marque1", "groupe.piece2", "groupe.marque2"})};
+    t.revelation[4] = {montrer({"groupe.piece3", "groupe.marque3", "groupe.piece4", "groupe.marque4"})};
+    t.revelation[7] = {montrer("groupe")};
+    t.revelation[12] = {allerA("indicateur", 3)};
     ouvrir(t);
-    for (const auto& l : chronos) {
-        question(l[0]);
-        for (int c = 1; c <= 4; ++c) EXPECT_EQ(image(QStringLiteral("chrono%1").arg(c)), l[c]) << "frame " << l[0] << " chrono" << c;
-    }
+
+    question(3);
+    kit.ticks(3);
+    for (const QString& c : quatre) EXPECT_FALSE(visible(c)) << c.toStdString();
+    repondre();
+    EXPECT_TRUE(visible(QStringLiteral("groupe.piece2")));
+    EXPECT_TRUE(visible(QStringLiteral("groupe.marque1")));
+    EXPECT_FALSE(visible(QStringLiteral("groupe.piece3")));
+    reponse()->setVisible(false);
+    kit.ticks(1);
+    EXPECT_TRUE(visible(QStringLiteral("groupe.piece2"))) << "a reveal is one-way";
+
+    question(4);
+    repondre();
+    EXPECT_TRUE(visible(QStringLiteral("groupe.piece3")));
+    EXPECT_TRUE(visible(QStringLiteral("groupe.marque4")));
+    EXPECT_FALSE(visible(QStringLiteral("groupe.piece1"))) << "frame 4's set-up hides again what frame 3 revealed";
+    EXPECT_FALSE(visible(QStringLiteral("groupe.marque2")));
+
+    question(7);
+    EXPECT_FALSE(visible(QStringLiteral("groupe")));
+    EXPECT_EQ(image(QStringLiteral("groupe")), 2);
+    repondre();
+    EXPECT_TRUE(visible(QStringLiteral("groupe")));
+    for (const QString& c : six) EXPECT_FALSE(visible(c)) << c.toStdString();
+
+    question(8);  // no reveal: the overlay alone
+    repondre();
+    EXPECT_TRUE(reponse()->visible());
+
+    question(12);
+    EXPECT_EQ(image(QStringLiteral("indicateur")), 2);
+    repondre();
+    EXPECT_EQ(image(QStringLiteral("indicateur")), 3);
 }
 
 TEST_F(Illustration, CardsAreFilledFromTablesThatTheIllustrationKeeps)
 {
-    // The nucleosynthesis illustration.
     TableIllustration t;
     t.miseEnPlace[7] = {remplirCartes(TableauxCartes{
-        QStringLiteral("elem"),
-        {colonneTextes(QStringLiteral("elements"), QStringLiteral("nomAtome"),
-                       {"", "Hydrogène", "Hélium", "Litium", "Oxygène", "Aluminium", "Fer", "Cuivre", "Zinc"}),
-         colonneTextes(QStringLiteral("symboles"), QStringLiteral("symboleAtome"), {"", "H", "He", "Li", "O", "Al", "Fe", "Cu", "Zn"}),
-         colonneNombres(QStringLiteral("aElement"), QStringLiteral("aAtome"), {0, 1, 4, 7, 16, 27, 56, 63, 64}),
-         colonneNombres(QStringLiteral("zElement"), QStringLiteral("zAtome"), {0, 1, 2, 3, 8, 13, 26, 29, 30})}})};
-    t.miseEnPlace[12] = {allerA("fusion", 2)};
-    t.revelation[12] = {allerA("fusion", 3)};
+        QStringLiteral("carte"),
+        {colonneTextes(QStringLiteral("noms"), QStringLiteral("nom"),
+                       {"", "Première", "Deuxième", "Troisième", "Quatrième", "Cinquième", "Sixième", "Septième", "Huitième"}),
+         colonneTextes(QStringLiteral("abreges"), QStringLiteral("abrege"), {"", "a", "b", "c", "d", "e", "f", "g", "h"}),
+         colonneNombres(QStringLiteral("tableA"), QStringLiteral("nombreA"), {0, 1, 4, 9, 16, 25, 36, 49, 64}),
+         colonneNombres(QStringLiteral("tableB"), QStringLiteral("nombreB"), {0, 2, 3, 5, 7, 11, 13, 17, 19})}})};
     ouvrir(t);
     question(7);
     struct Carte {
         int k;
-        const char *nom, *symbole, *a, *z;
+        const char *nom, *abrege, *a, *b;
     };
-    for (const Carte& c : {Carte{1, "Hydrogène", "H", "1", "1"}, Carte{3, "Litium", "Li", "7", "3"}, Carte{8, "Zinc", "Zn", "64", "30"}}) {
-        const QString e = QStringLiteral("elem%1.").arg(c.k);
-        EXPECT_EQ(texte(e + "nomAtome"), QString::fromUtf8(c.nom));
-        EXPECT_EQ(texte(e + "symboleAtome"), QString::fromUtf8(c.symbole));
-        EXPECT_EQ(texte(e + "aAtome"), QString::fromUtf8(c.a));
-        EXPECT_EQ(texte(e + "zAtome"), QString::fromUtf8(c.z));
+    for (const Carte& c : {Carte{1, "Première", "a", "1", "2"}, Carte{3, "Troisième", "c", "9", "5"}, Carte{8, "Huitième", "h", "64", "19"}}) {
+        const QString e = QStringLiteral("carte%1.").arg(c.k);
+        EXPECT_EQ(texte(e + "nom"), QString::fromUtf8(c.nom));
+        EXPECT_EQ(texte(e + "abrege"), QString::fromUtf8(c.abrege));
+        EXPECT_EQ(texte(e + "nombreA"), QString::fromUtf8(c.a));
+        EXPECT_EQ(texte(e + "nombreB"), QString::fromUtf8(c.b));
     }
     const auto* b = image()->behaviourAs<PourImportImage>();
     ASSERT_TRUE(b);
     ASSERT_EQ(b->tableaux().size(), 4u);
-    EXPECT_EQ(b->tableaux().at(QStringLiteral("aElement")).size(), 9u);
-    EXPECT_EQ(b->tableaux().at(QStringLiteral("aElement"))[0], QStringLiteral("0"));
-    EXPECT_EQ(b->tableaux().at(QStringLiteral("elements"))[0], QString());
-    EXPECT_EQ(b->tableaux().at(QStringLiteral("symboles"))[6], QStringLiteral("Fe"));
-
-    question(12);
-    EXPECT_EQ(image(QStringLiteral("fusion")), 2);
-    repondre();
-    EXPECT_EQ(image(QStringLiteral("fusion")), 3);
+    EXPECT_EQ(b->tableaux().at(QStringLiteral("tableA")).size(), 9u);
+    EXPECT_EQ(b->tableaux().at(QStringLiteral("tableA"))[0], QStringLiteral("0"));
+    EXPECT_EQ(b->tableaux().at(QStringLiteral("noms"))[0], QString());
+    EXPECT_EQ(b->tableaux().at(QStringLiteral("abreges"))[6], QStringLiteral("f"));
 }
 
-// ---------------------------------------------------------------- the dishes
+// ---------------------------------------------------------------- both ways
 
-TEST_F(Illustration, DishesShowTheirSulfateAndHideTheirNumbers)
+TEST_F(Illustration, TickActionsFollowTheOverlayBothWays)
 {
-    // The presence of water illustration and its overlay.
+    // Frame 2 swaps two animations and a picture's frame; frames 6 and 7
+    // switch one or two parts of the diagram; frame 8 only sets up.
     TableIllustration t;
     t.image1CacheReponse = false;
-    t.miseEnPlace[1] = {allerA("coupelleQuestion.sulfate", 1), cacher("coupelleQuestion.etiquette")};
-    t.miseEnPlace[2] = {allerA("coupelleQuestion.sulfate", kDerniereImage), cacher("coupelleQuestion.etiquette")};
-    t.miseEnPlaceReponse[3] = {cacher({"coupelleQuestion1.etiquette", "coupelleQuestion2.etiquette"}),
-                               allerA("coupelleQuestion1.sulfate", 1), allerA("coupelleQuestion2.sulfate", kDerniereImage)};
-    ouvrir(t, QStringLiteral("ReponseActive"));
-    EXPECT_EQ(image(QStringLiteral("coupelleQuestion.sulfate")), 1);
-    EXPECT_FALSE(visible(QStringLiteral("coupelleQuestion.etiquette")));
+    const QStringList parties = {"schema.source", "schema.voyant", "schema.bouton", "schema.temoin", "schema.marqueP"};
+    const QStringList deux = {"schema.bouton", "schema.temoin"};
+    t.miseEnPlace[1] = {allerA("schema", 3)};
+    t.miseEnPlace[2] = {jouerDepuis("animation1", QStringLiteral("aller")), jouerDepuis("animation2", QStringLiteral("retour"))};
+    t.miseEnPlace[6] = {allerA("schema", 8), allerA(parties, 1), allerA("schema.marqueM", 2)};
+    t.miseEnPlace[7] = {allerA("schema", 9), allerA(parties, 1), allerA("schema.marqueM", 2)};
+    t.miseEnPlace[8] = {allerA("schema", 10), allerA("schema.source", 1), allerA(deux, 2)};
+    t.avantRevelation[2] = {allerA("variante", 1), montrer("animation2"), cacher("animation1")};
+    t.revelation[2] = {allerA("variante", 2), cacher("animation2"), montrer("animation1")};
+    t.avantRevelation[6] = {allerA("schema.bouton", 1)};
+    t.revelation[6] = {allerA("schema.bouton", 2)};
+    t.avantRevelation[7] = {allerA(deux, 1)};
+    t.revelation[7] = {allerA(deux, 2)};
+    ouvrir(t);
+    EXPECT_EQ(image(QStringLiteral("schema")), 3);
     EXPECT_TRUE(reponse()->visible());
+
     question(2);
-    EXPECT_EQ(image(QStringLiteral("coupelleQuestion.sulfate")), 6);
-    question(3);
-    EXPECT_FALSE(visible(QStringLiteral("bonneReponse.coupelleQuestion1.etiquette")));
-    EXPECT_FALSE(visible(QStringLiteral("bonneReponse.coupelleQuestion2.etiquette")));
-    EXPECT_EQ(image(QStringLiteral("bonneReponse.coupelleQuestion1.sulfate")), 1);
-    EXPECT_EQ(image(QStringLiteral("bonneReponse.coupelleQuestion2.sulfate")), 6);
+    EXPECT_EQ(enfant(QStringLiteral("animation1"))->currentLabel(), QStringLiteral("aller"));
+    EXPECT_EQ(enfant(QStringLiteral("animation2"))->currentLabel(), QStringLiteral("retour"));
+    EXPECT_TRUE(enfant(QStringLiteral("animation1"))->isPlaying());
+    EXPECT_TRUE(enfant(QStringLiteral("animation2"))->isPlaying());
+    EXPECT_TRUE(visible(QStringLiteral("animation2")));
+    EXPECT_FALSE(visible(QStringLiteral("animation1")));
+    EXPECT_EQ(image(QStringLiteral("variante")), 1);
+    repondre();
+    EXPECT_FALSE(visible(QStringLiteral("animation2")));
+    EXPECT_TRUE(visible(QStringLiteral("animation1")));
+    EXPECT_EQ(image(QStringLiteral("variante")), 2);
+    reponse()->setVisible(false);
+    kit.ticks(1);
+    EXPECT_TRUE(visible(QStringLiteral("animation2")));
+    EXPECT_FALSE(visible(QStringLiteral("animation1")));
+    EXPECT_EQ(image(QStringLiteral("variante")), 1);
+
+    struct Cas {
+        int question;
+        int schema;
+        int boutonAvant, boutonApres, temoinAvant, temoinApres;
+    };
+    for (const Cas& c : {Cas{6, 8, 1, 2, 1, 1}, Cas{7, 9, 1, 2, 1, 2}}) {
+        SCOPED_TRACE(c.question);
+        question(c.question);
+        EXPECT_EQ(image(QStringLiteral("schema")), c.schema);
+        EXPECT_EQ(image(QStringLiteral("schema.marqueM")), 2);
+        EXPECT_EQ(image(QStringLiteral("schema.bouton")), c.boutonAvant);
+        EXPECT_EQ(image(QStringLiteral("schema.temoin")), c.temoinAvant);
+        repondre();
+        EXPECT_EQ(image(QStringLiteral("schema.bouton")), c.boutonApres);
+        EXPECT_EQ(image(QStringLiteral("schema.temoin")), c.temoinApres);
+        reponse()->setVisible(false);
+        kit.ticks(1);
+        EXPECT_EQ(image(QStringLiteral("schema.bouton")), c.boutonAvant);
+    }
+    question(8);
+    EXPECT_EQ(image(QStringLiteral("schema")), 10);
+    EXPECT_EQ(image(QStringLiteral("schema.bouton")), 2);
+    EXPECT_EQ(image(QStringLiteral("schema.temoin")), 2);
+}
+
+TEST_F(Illustration, ALoopPlaysOneFramePerTickUpToItsFrameAndHoldsIt)
+{
+    TableIllustration t;
+    t.image1CacheReponse = false;
+    t.miseEnPlace[9] = {allerA("schema", 1), allerA({"schema.partieG", "schema.partieD", "schema.boucle"}, 1)};
+    t.avantRevelation[9] = {cacher("schema.boucle")};
+    t.revelation[9] = {montrer("schema.boucle"), jouerJusqua("schema.boucle", 75)};
+    ouvrir(t);
+    question(9);
+    PropRef boucle = enfant(QStringLiteral("schema.boucle"));
+    kit.ticks(10);
+    EXPECT_FALSE(boucle->visible());
+    EXPECT_EQ(boucle->currentFrame(), 1);
+    repondre();  // the tick after the answer starts it
+    EXPECT_TRUE(boucle->visible());
+    EXPECT_EQ(boucle->currentFrame(), 1);
+    kit.ticks(10);
+    EXPECT_EQ(boucle->currentFrame(), 11);
+    kit.ticks(100);
+    EXPECT_EQ(boucle->currentFrame(), 75);
+    EXPECT_FALSE(boucle->isPlaying());
+}
+
+// ---------------------------------------------------------------- the overlay's own set-ups
+
+TEST_F(Illustration, AnOverlayWithActionsStopsOnFrameOneAndSetsUpItsFrames)
+{
+    TableIllustration t;
+    t.image1CacheReponse = false;
+    t.miseEnPlaceReponse[5] = {allerA("fleche", 1)};
+    t.miseEnPlaceReponse[6] = {allerA("fleche", 2)};
+    t.miseEnPlaceReponse[7] = {allerA("fleche", 1)};
+    t.miseEnPlaceReponse[8] = {allerA("marqueP", 1), allerA("marqueM", 2)};
+    ouvrir(t, QStringLiteral("ReponseActive"));
+    kit.ticks(5);
+    EXPECT_EQ(reponse()->currentFrame(), 1);
+    EXPECT_FALSE(reponse()->isPlaying());
+    for (const auto& [k, fleche] : {std::pair{5, 1}, std::pair{6, 2}, std::pair{7, 1}}) {
+        question(k);
+        EXPECT_EQ(image(QStringLiteral("bonneReponse.fleche")), fleche) << k;
+    }
+    question(8);
+    EXPECT_EQ(image(QStringLiteral("bonneReponse.marqueP")), 1);
+    EXPECT_EQ(image(QStringLiteral("bonneReponse.marqueM")), 2);
 }
 
 // ---------------------------------------------------------------- faults
@@ -568,16 +573,16 @@ TEST_F(Illustration, DishesShowTheirSulfateAndHideTheirNumbers)
 TEST_F(Illustration, AChildMissingFromItsFrameIsLoggedOnce)
 {
     TableIllustration t;
-    t.miseEnPlace[4] = {cacher("bec.pastille1")};
-    t.revelation[4] = {montrer("bec.pastille9"), montrer("bec.pastille1")};
+    t.miseEnPlace[4] = {cacher("groupe.piece1")};
+    t.revelation[4] = {montrer("groupe.piece9"), montrer("groupe.piece1")};
     ouvrir(t);
     labtest::LogCapture log;
     question(4);
     repondre();
     kit.ticks(5);
     EXPECT_EQ(newFaults(), 1);
-    EXPECT_TRUE(log.contains(QStringLiteral("bec.pastille9"))) << log.all();
-    EXPECT_TRUE(visible(QStringLiteral("bec.pastille1"))) << "the other actions still apply";
+    EXPECT_TRUE(log.contains(QStringLiteral("groupe.piece9"))) << log.all();
+    EXPECT_TRUE(visible(QStringLiteral("groupe.piece1"))) << "the other actions still apply";
     acceptFaults();
 }
 

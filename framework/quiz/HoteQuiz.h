@@ -31,7 +31,7 @@ struct NettoyageQuestions {
 // The quiz settings of one activity. The bank and the illustration name one
 // lesson's files and props: each activity gives them.
 struct ParametresQuiz {
-    QString cheminBanque;          // "xml/C406_questMethane.xml"
+    QString cheminBanque;          // program-relative, "xml/....xml"
     unsigned nombreQuestions = 0;  // what the bank holds
     QString illustration;          // the illustration prop, "imageReponse"
     bool numeroAvecTotal = true;   // "3 / 13" rather than "3"

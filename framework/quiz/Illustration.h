@@ -32,7 +32,7 @@ struct Chemins {
     Chemins(std::initializer_list<QString> l) : liste(l) {}
 };
 
-// "prefixe1suffixe" .. "prefixeNsuffixe", e.g. numerotes("bec.pastille", 1, 4).
+// "prefixe1suffixe" .. "prefixeNsuffixe", e.g. numerotes("schema.repere", 1, 4).
 QStringList numerotes(const QString& prefixe, int premier, int dernier, const QString& suffixe = {});
 
 // Cards filled from tables: entry k of each column goes into the field
@@ -98,7 +98,7 @@ ActionImage agir(std::function<void(Prop& base)> f);
 
 // What one activity's illustration does, frame by frame.
 struct TableIllustration {
-    // Frame 1 hides the overlay (eight activities) or leaves it alone.
+    // Frame 1 hides the overlay, or leaves it alone.
     bool image1CacheReponse = true;
     // Frames that run no entry action at all, not even the common ones.
     std::set<int> imagesSansEntree;
@@ -131,7 +131,7 @@ public:
     ~PourImportImage() override;
 
     void actualiserAffichage(Event& e);
-    // The tables that card fillings keep (nucleosynthesis: elements, symboles, ...).
+    // The tables that card fillings keep, by name.
     const std::map<QString, std::vector<QString>>& tableaux() const { return executant_.tableaux; }
 
 private:

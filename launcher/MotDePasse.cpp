@@ -1,35 +1,20 @@
 #include "launcher/MotDePasse.h"
-#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringList>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
 
 namespace lab::motdepasse {
 
 QByteArray pbkdf2Sha256(const QByteArray& motDePasse, const QByteArray& sel, int iterations, int longueur)
 {
     if (iterations < 1 || longueur < 1) return {};
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, motDePasse);
-    QByteArray cle;
-    cle.reserve(longueur);
-    for (quint32 bloc = 1; cle.size() < longueur; ++bloc) {
-        const char numero[4] = {static_cast<char>(bloc >> 24), static_cast<char>(bloc >> 16),
-                                static_cast<char>(bloc >> 8), static_cast<char>(bloc)};
-        mac.reset();
-        mac.addData(sel);
-        mac.addData(numero, 4);
-        QByteArray u = mac.result();
-        QByteArray t = u;
-        for (int i = 1; i < iterations; ++i) {
-            mac.reset();
-            mac.addData(u);
-            u = mac.result();
-            for (int k = 0; k < t.size(); ++k) t[k] = static_cast<char>(t[k] ^ u[k]);
-        }
-        cle += t;
-    }
-    cle.truncate(longueur);
-    return cle;
+    QByteArray cle(longueur, Qt::Uninitialized);
+    const int ok = PKCS5_PBKDF2_HMAC(motDePasse.constData(), static_cast<int>(motDePasse.size()),
+                                     reinterpret_cast<const unsigned char*>(sel.constData()), static_cast<int>(sel.size()),
+                                     iterations, EVP_sha256(), longueur, reinterpret_cast<unsigned char*>(cle.data()));
+    return ok == 1 ? cle : QByteArray();
 }
 
 std::optional<Empreinte> lireEmpreinte(const QString& texte)
@@ -72,10 +57,7 @@ bool verifier(const QString& motDePasse, const Empreinte& e)
 bool egauxTempsConstant(const QByteArray& a, const QByteArray& b)
 {
     if (a.size() != b.size()) return false;
-    unsigned char difference = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return difference == 0;
+    return a.isEmpty() || CRYPTO_memcmp(a.constData(), b.constData(), static_cast<size_t>(a.size())) == 0;
 }
 
 }

@@ -18,7 +18,9 @@ inline constexpr int kIterationsMax = 10000000;
 inline constexpr int kTailleSel = 16;
 inline constexpr int kTailleCle = 32;
 
-// PBKDF2 with HMAC-SHA256 (RFC 8018), `longueur` bytes of key.
+// PBKDF2 with HMAC-SHA256 (RFC 8018, OpenSSL's libcrypto), `longueur` bytes
+// of key; empty if libcrypto fails. It takes the time of its iterations: the
+// launcher runs it off the display (PanneauProfesseur).
 QByteArray pbkdf2Sha256(const QByteArray& motDePasse, const QByteArray& sel, int iterations, int longueur);
 
 // Reads the text form; nothing when it is malformed (lowercase hex only,
@@ -32,7 +34,8 @@ Empreinte creerEmpreinte(const QString& motDePasse, int iterations = kIterations
 // Exact check: the typed text's UTF-8 bytes, capitals and blanks included.
 bool verifier(const QString& motDePasse, const Empreinte& e);
 
-// Compares two byte strings in a time that depends on their lengths only.
+// Compares two byte strings in a time that depends on their lengths only
+// (libcrypto's CRYPTO_memcmp).
 bool egauxTempsConstant(const QByteArray& a, const QByteArray& b);
 
 }

@@ -1,6 +1,7 @@
 #include "launcher/PanneauProfesseur.h"
 #include "platform/Stage.h"
 #include "platform/Log.h"
+#include "platform/Scope.h"
 #include "platform/WebPage.h"
 
 namespace lab::lanceur {
@@ -38,6 +39,7 @@ void PanneauProfesseur::entreePage1()
     enfant(QStringLiteral("bt_Masquer"))->on(EventType::Click, this, &PanneauProfesseur::masquerAvis);
     enfant(QStringLiteral("bt_Valider"))->on(EventType::Click, this, &PanneauProfesseur::validerMotPass);
     enfant(QStringLiteral("bt_ConnexionSite"))->on(EventType::Click, this, &PanneauProfesseur::connecterAuSite);
+    if (Scope* scope = p.scope()) scope->on(EventType::KeyDown, this, &PanneauProfesseur::touche);
 }
 
 void PanneauProfesseur::entreePage3()
@@ -61,6 +63,7 @@ void PanneauProfesseur::viderMotPasse()
 
 void PanneauProfesseur::afficher()
 {
+    oublierVerification();
     Prop& p = prop();
     p.setVisible(true);
     p.gotoAndStop(kPageMotDePasse);
@@ -72,29 +75,66 @@ void PanneauProfesseur::afficher()
 
 void PanneauProfesseur::masquer()
 {
+    oublierVerification();
     prop().setVisible(false);
     viderMotPasse();
 }
 
 void PanneauProfesseur::masquerAvis(Event&)
 {
+    oublierVerification();
     Prop& p = prop();
     p.setVisible(false);
     if (p.currentFrame() != kPageFiches) p.gotoAndStop(kPageMotDePasse);
     viderMotPasse();
 }
 
-void PanneauProfesseur::validerMotPass(Event&)
+void PanneauProfesseur::validerMotPass(Event&) { verifierMotPasse(); }
+
+void PanneauProfesseur::touche(Event& e)
 {
+    if (e.key != Qt::Key_Return && e.key != Qt::Key_Enter) return;
+    if (prop().visible() && prop().currentFrame() == kPageMotDePasse) verifierMotPasse();
+}
+
+void PanneauProfesseur::verifierMotPasse()
+{
+    Prop& p = prop();
+    Stage* stage = p.stage();
+    // One check at a time; what is typed meanwhile waits for the next one.
+    if (enCours_ || !stage) return;
     PropRef champ = enfant(QStringLiteral("motPasse"));
     const QString tape = champ->text();
     champ->setText(QString());
-    const bool juste = config_->empreinte && motdepasse::verifier(tape, *config_->empreinte);
-    prop().gotoAndStop(juste ? kPageFiches : kPageRefus);
+    enCours_ = true;
+    const unsigned essai = ++essai_;
+    auto juste = std::make_shared<bool>(false);
+    const std::optional<motdepasse::Empreinte> empreinte = config_->empreinte;
+    PropRef panneau = self();
+    stage->runAside(
+        p.scope(), [juste, tape, empreinte] { *juste = empreinte && motdepasse::verifier(tape, *empreinte); },
+        [panneau, juste, essai] {
+            if (auto* b = panneau->behaviourAs<PanneauProfesseur>()) b->recevoirVerification(essai, *juste);
+        });
+}
+
+void PanneauProfesseur::recevoirVerification(unsigned essai, bool juste)
+{
+    if (essai != essai_ || !enCours_) return;
+    enCours_ = false;
+    Prop& p = prop();
+    if (p.visible() && p.currentFrame() == kPageMotDePasse) p.gotoAndStop(juste ? kPageFiches : kPageRefus);
+}
+
+void PanneauProfesseur::oublierVerification()
+{
+    ++essai_;
+    enCours_ = false;
 }
 
 void PanneauProfesseur::connecterAuSite(Event&)
 {
+    oublierVerification();
     openWebPage(adresseSite());
     prop().setVisible(false);
     viderMotPasse();

@@ -11,7 +11,9 @@ namespace lab::lanceur {
 // The teacher panel `accesTP` (class avertissementProff): page 1 asks for the
 // password and offers the publisher's site, page 2 refuses a wrong password,
 // page 3 links to the two worksheet indexes. Every link opens the page in the
-// browser and hides the panel.
+// browser and hides the panel. The password's key is derived on a thread of
+// its own (Stage::runAside): the display goes on meanwhile, and the panel
+// turns to page 2 or 3 when the result comes back.
 // The settings as the panel uses them, read once.
 struct ConfigPanneau {
     std::optional<motdepasse::Empreinte> empreinte;  // none: every password is refused
@@ -34,6 +36,8 @@ public:
 
     void masquerAvis(Event&);
     void validerMotPass(Event&);
+    // Enter on the password page does as "Valider".
+    void touche(Event&);
     void connecterAuSite(Event&);
     void lienSitePdf(Event&);
     void lienSiteDoc(Event&);
@@ -42,12 +46,21 @@ public:
     QString adresseFichesPdf() const { return config_->site + QStringLiteral("TP-pdf/IndexTP-pdf.html"); }
     QString adresseFichesDoc() const { return config_->site + QStringLiteral("TP-Doc/IndexTP-doc.htm"); }
 
+    // A check is under way: the typed password is being compared, off the display.
+    bool verificationEnCours() const { return enCours_; }
+
 private:
+    void verifierMotPasse();
+    void recevoirVerification(unsigned essai, bool juste);
+    // A result still to come no longer counts (the panel was hidden or opened again).
+    void oublierVerification();
     void entreePage1();
     void entreePage3();
     void viderMotPasse();
     PropRef enfant(const QString& nom) const;
     std::shared_ptr<const ConfigPanneau> config_;
+    unsigned essai_ = 0;
+    bool enCours_ = false;
 };
 
 }

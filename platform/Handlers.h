@@ -22,7 +22,7 @@ enum class EventType {
     // the prop became part of the display
     Added,
     // display-wide
-    Tick, StageMove, StageRelease,
+    Tick, StageMove, StageRelease, KeyDown,
     // timers
     TimerTick, TimerEnd,
 };
@@ -38,6 +38,8 @@ struct Event {
     // Pointer position in stage coordinates.
     QPointF stage;
     Timer* timer = nullptr;
+    // The key pressed, for KeyDown (a Qt::Key).
+    int key = 0;
 };
 
 using HandlerFn = std::function<void(Event&)>;

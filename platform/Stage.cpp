@@ -14,6 +14,8 @@ Stage::Stage()
 
 Stage::~Stage()
 {
+    // Work still running aside is waited for; its completions never run.
+    aside_.clear();
     root_.reset();
     system_.reset();
 }
@@ -63,6 +65,7 @@ void Stage::advanceTo(std::int64_t t)
 
 void Stage::runPosted()
 {
+    if (!aside_.empty()) collectAside();
     if (posted_.empty()) return;
     std::vector<Posted> batch;
     batch.swap(posted_);
@@ -266,6 +269,15 @@ void Stage::typeText(const QString& t)
     if (f && f->isInput() && f->onStage()) f->appendText(t);
 }
 
+void Stage::keyDown(int key)
+{
+    Event e;
+    e.type = EventType::KeyDown;
+    e.stage = pointer_;
+    e.key = key;
+    keyDown_.dispatch(e);
+}
+
 void Stage::typeBackspace()
 {
     Prop* f = focus_.get();
@@ -314,6 +326,7 @@ HandlerSet& Stage::displaySet(EventType t)
     switch (t) {
     case EventType::StageMove: return stageMove_;
     case EventType::StageRelease: return stageRelease_;
+    case EventType::KeyDown: return keyDown_;
     default: return tick_;
     }
 }
@@ -324,6 +337,7 @@ const HandlerSet* Stage::displaySetIf(EventType t) const
     case EventType::Tick: return &tick_;
     case EventType::StageMove: return &stageMove_;
     case EventType::StageRelease: return &stageRelease_;
+    case EventType::KeyDown: return &keyDown_;
     default: return nullptr;
     }
 }
@@ -356,12 +370,40 @@ void Stage::scheduleTimer(const std::shared_ptr<Timer>& t)
 
 void Stage::post(Scope* scope, std::function<void()> task) { posted_.push_back(Posted{scope, std::move(task)}); }
 
+void Stage::runAside(Scope* scope, std::function<void()> work, std::function<void()> done)
+{
+    aside_.push_back(Aside{scope, std::async(std::launch::async, std::move(work)), std::move(done)});
+}
+
+// Work that has finished (all of it, on a stage that waits) hands its
+// completion to the posted ones, in the order the work was started.
+void Stage::collectAside()
+{
+    for (auto it = aside_.begin(); it != aside_.end();) {
+        if (!waitAside_ && it->work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        try {
+            it->work.get();
+            if (it->done) post(it->scope, std::move(it->done));
+        } catch (...) {
+            qCWarning(lcRuntime) << "work aside threw";
+        }
+        it = aside_.erase(it);
+    }
+}
+
 void Stage::forgetScope(Scope* scope)
 {
     tick_.removeScope(scope);
     stageMove_.removeScope(scope);
     stageRelease_.removeScope(scope);
+    keyDown_.removeScope(scope);
     std::erase_if(posted_, [&](const Posted& p) { return p.scope == scope; });
+    // Work aside of the scope runs on to its end; only its completion is dropped.
+    for (Aside& a : aside_)
+        if (a.scope == scope) a.done = nullptr;
     if (Prop* d = drag_.prop.get(); d && d->scope() == scope) drag_ = Drag{};
     if (Prop* f = focus_.get(); f && f->scope() == scope) focus_ = {};
     sounds_->stopScope(scope);
@@ -372,6 +414,7 @@ void Stage::forgetOwner(const void* owner)
     tick_.removeOwner(owner);
     stageMove_.removeOwner(owner);
     stageRelease_.removeOwner(owner);
+    keyDown_.removeOwner(owner);
 }
 
 void Stage::setSoundSink(SoundSink* sink) { sounds_ = sink ? sink : &defaultSounds_; }

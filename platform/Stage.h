@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -61,6 +62,8 @@ public:
     // --- keyboard, for the one typed field
     void typeText(const QString& t);
     void typeBackspace();
+    // A key pressed (a Qt::Key): the display-wide KeyDown handlers run.
+    void keyDown(int key);
     PropRef focus() const { return focus_; }
     // Gives the keyboard to an input field (nothing for any other prop).
     void setFocus(const PropRef& field)
@@ -69,7 +72,7 @@ public:
         focus_ = f && f->isInput() ? field : PropRef();
     }
 
-    // --- display-wide handlers: Tick, StageMove, StageRelease
+    // --- display-wide handlers: Tick, StageMove, StageRelease, KeyDown
     void on(EventType t, HandlerKey key, HandlerFn fn, Scope* scope);
     void off(EventType t, const HandlerKey& key);
     bool has(EventType t, const HandlerKey& key) const;
@@ -83,6 +86,15 @@ public:
     void scheduleTimer(const std::shared_ptr<Timer>& t);
     std::uint64_t nextTimerOrder() { return ++timerOrder_; }
     void post(Scope* scope, std::function<void()> task);
+    // Runs `work` on a thread of its own, off the display; once it has
+    // finished, `done` runs on the stage's thread as a posted completion of
+    // `scope` (never once the scope has closed). `work` must touch nothing of
+    // the display.
+    void runAside(Scope* scope, std::function<void()> work, std::function<void()> done);
+    // A stage whose clock is advanced by hand (tests, tools) waits for the
+    // work aside each time it runs what falls due, so that every run is the
+    // same; the window's stage never waits.
+    void setWaitForWorkAside(bool wait) { waitAside_ = wait; }
 
     // --- scopes
     void forgetScope(Scope* scope);
@@ -115,6 +127,12 @@ private:
         Scope* scope;
         std::function<void()> task;
     };
+    struct Aside {
+        Scope* scope;
+        std::future<void> work;
+        std::function<void()> done;
+    };
+    void collectAside();
     void displayTick();
     void fireTimer(const std::shared_ptr<Timer>& t);
     std::shared_ptr<Timer> dueTimer(std::int64_t t) const;
@@ -138,10 +156,12 @@ private:
     std::vector<PropRef> pressChain_;
     PropRef focus_;
     Drag drag_;
-    HandlerSet tick_, stageMove_, stageRelease_;
+    HandlerSet tick_, stageMove_, stageRelease_, keyDown_;
     std::vector<std::weak_ptr<Timer>> timers_;
     std::uint64_t timerOrder_ = 0;
     std::vector<Posted> posted_;
+    std::vector<Aside> aside_;
+    bool waitAside_ = true;
     SoundSink defaultSounds_;
     SoundSink* sounds_ = &defaultSounds_;
     bool dirty_ = true;

@@ -12,6 +12,8 @@ StageWindow::StageWindow(Stage& stage) : stage_(stage), presenter_(stage)
 {
     setTitle(QStringLiteral("Travaux pratiques de physique-chimie"));
     resize(1024, 640);
+    // Real time drives this stage: it never waits for work aside.
+    stage_.setWaitForWorkAside(false);
     clock_.start();
     base_ = stage_.now();
     pump_.setTimerType(Qt::PreciseTimer);
@@ -108,6 +110,7 @@ void StageWindow::mouseReleaseEvent(QMouseEvent* e)
 
 void StageWindow::keyPressEvent(QKeyEvent* e)
 {
+    stage_.keyDown(e->key());
     if (e->key() == Qt::Key_Backspace) stage_.typeBackspace();
     else if (!e->text().isEmpty() && e->text().at(0).isPrint()) stage_.typeText(e->text());
     afterInput();

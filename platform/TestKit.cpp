@@ -4,6 +4,7 @@
 #include "platform/Helpers.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
+#include <algorithm>
 
 namespace lab {
 
@@ -119,5 +120,107 @@ QImage TestKit::screenshot(double scale)
 }
 
 bool TestKit::saveScreenshot(const QString& file, double scale) { return screenshot(scale).save(file); }
+
+// ---------------------------------------------------------------- layout checks
+
+bool isDrawn(const Prop& p)
+{
+    if (!p.onStage()) return false;
+    double alpha = 1;
+    for (const Prop* q = &p; q; q = q->parentProp()) {
+        if (!q->visible()) return false;
+        alpha *= std::clamp(q->alpha(), 0.0, 1.0);
+    }
+    return alpha > 0.001;
+}
+
+QRectF drawnTextBox(const Prop& field)
+{
+    if (!field.isText()) return {};
+    // As the renderer lays the lines out: two pixels in, one line height apart, clipped to the field.
+    const TextLayout& L = field.layout();
+    const QRectF box = field.textBox();
+    const Align align = field.format().align.value_or(Align::Left);
+    const int first = std::max(0, field.scrollV() - 1);
+    QRectF drawn;
+    for (int i = first; i < static_cast<int>(L.lines.size()); ++i) {
+        const double y = 2 + (i - first) * L.lineHeight;
+        if (y > box.height()) break;
+        const double w = L.widths[i];
+        if (w <= 0) continue;
+        const double x = align == Align::Center ? (box.width() - w) / 2 : align == Align::Right ? box.width() - 2 - w : 2;
+        const QRectF line = QRectF(x, y, w, L.lineHeight).intersected(box);
+        if (!line.isEmpty()) drawn = drawn.isNull() ? line : drawn.united(line);
+    }
+    return drawn.isNull() ? QRectF() : field.worldTransform().mapRect(drawn);
+}
+
+namespace {
+
+bool takesThePointer(const Prop& p)
+{
+    if (!p.mouseEnabled()) return false;
+    if (p.handCursor() || p.isInput()) return true;
+    for (EventType t : {EventType::Over, EventType::Out, EventType::Press, EventType::Release, EventType::Click, EventType::Move})
+        if (p.handlerCount(t) > 0) return true;
+    return false;
+}
+
+// The stage area where the pointer reaches p: its own hit box and those of the
+// drawn parts below it that take the pointer for it.
+void reach(const Prop& p, QRectF& out)
+{
+    if (!p.visible()) return;
+    if (p.mouseEnabled()) {
+        const QRectF box = p.hitBox();
+        if (!box.isEmpty()) {
+            const QRectF r = p.worldTransform().mapRect(box);
+            out = out.isNull() ? r : out.united(r);
+        }
+    }
+    if (!p.mouseChildren() && !p.mouseEnabled()) return;
+    for (const auto& c : p.children()) reach(*c, out);
+}
+
+void collect(const Prop& p, const QRectF& area, const std::vector<const Prop*>& except, std::vector<ReadOrPressed>& out)
+{
+    if (std::find(except.begin(), except.end(), &p) != except.end()) return;
+    if (!isDrawn(p)) return;
+    if (p.isText() && !p.shownText().isEmpty()) {
+        const QRectF box = drawnTextBox(p);
+        if (box.intersects(area)) out.push_back({const_cast<Prop&>(p).self(), box, true});
+    }
+    if (takesThePointer(p)) {
+        QRectF box;
+        reach(p, box);
+        if (box.intersects(area)) out.push_back({const_cast<Prop&>(p).self(), box, false});
+    }
+    for (const auto& c : p.children()) collect(*c, area, except, out);
+}
+
+}
+
+std::vector<ReadOrPressed> readOrPressedIn(const Prop& root, const QRectF& area, const std::vector<const Prop*>& except)
+{
+    std::vector<ReadOrPressed> found;
+    collect(root, area, except, found);
+    return found;
+}
+
+QString describe(const std::vector<ReadOrPressed>& found)
+{
+    QString out;
+    for (const ReadOrPressed& f : found) {
+        const Prop* p = f.prop.get();
+        out += QStringLiteral("%1 %2 at %3,%4 %5x%6\n")
+                   .arg(p ? p->path() : QStringLiteral("(gone)"),
+                        f.text ? QStringLiteral("text \"%1\"").arg(p ? p->text() : QString()) : QStringLiteral("control"))
+                   .arg(f.box.x())
+                   .arg(f.box.y())
+                   .arg(f.box.width())
+                   .arg(f.box.height());
+    }
+    return out;
+}
 
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 #include "platform/Prop.h"
 #include "platform/Scope.h"
 #include "platform/Stage.h"
@@ -56,6 +58,30 @@ private:
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<Scope> scope_;
 };
+
+// The top right corner that the launcher's "Sommaire" button and its caption
+// take above every page and module: nothing a pupil reads or presses lies there.
+inline const QRectF kSommaireCorner(944, 0, 80, 80);
+
+// What a pupil reads or presses: a drawn text field with text, or a drawn prop
+// that takes the pointer (it has pointer handlers, the hand cursor, or is an
+// input field). `box` is on the stage: a text's drawn lines, or the hit boxes
+// of a control and of the parts of it that take the pointer.
+struct ReadOrPressed {
+    PropRef prop;
+    QRectF box;
+    bool text = false;
+};
+// Everything read or pressed at or below `root` whose box meets `area` (stage
+// coordinates); the props in `except`, and what lies below them, are left out.
+std::vector<ReadOrPressed> readOrPressedIn(const Prop& root, const QRectF& area,
+                                           const std::vector<const Prop*>& except = {});
+// One line per entry, for test messages: path, text or control, box.
+QString describe(const std::vector<ReadOrPressed>& found);
+// The box of a text field's drawn lines, on the stage (empty without text).
+QRectF drawnTextBox(const Prop& field);
+// Whether a prop is drawn: on the stage, it and its ancestors visible and not transparent.
+bool isDrawn(const Prop& p);
 
 // One line describing a prop, as the dump writes it.
 QString describeProp(const Prop& p);

@@ -19,6 +19,16 @@ using namespace lab;
 // full-frame blit, the time to the first drawn frame and peak memory.
 namespace {
 
+const char kUsage[] =
+    "usage: bench MODULE [--script FILE] [--ticks N] [--size WxH] [--cycles C]\n"
+    "Opens modules/MODULE.so headless (\"launcher\" for the launcher), plays the\n"
+    "scenario FILE to the screen to measure (docs/scenarios.md), then runs N display\n"
+    "ticks (500 at least and by default) drawn at WxH (default 1920x1080) and prints\n"
+    "the median and 99th percentile of the tick's update and draw, the cost of one\n"
+    "full-frame blit, the time from opening to the first drawn frame and the peak\n"
+    "resident memory; with --cycles, the resident memory over C loads and unloads.\n"
+    "Build it without the sanitizers (build/, as scripts/run does) for real figures.\n";
+
 struct Stats {
     double median = 0, p99 = 0;
 };
@@ -53,8 +63,13 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench MODULE [--script FILE] [--ticks N] [--size WxH] [--cycles C]\n");
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    // An option where the module is expected is a mistake, not a module's name.
+    if (args.size() < 2 || args[1].startsWith(QLatin1Char('-'))) {
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const QString module = args[1];

@@ -3,14 +3,30 @@
 #include "platform/Log.h"
 #include "tools/Scenario.h"
 
+namespace {
+
+const char kUsage[] =
+    "usage: scenario MODULE SCRIPT [--out DIR]\n"
+    "Plays SCRIPT, one action a line (docs/scenarios.md), against modules/MODULE.so\n"
+    "on a headless stage, or against the launcher when MODULE is \"launcher\".\n"
+    "Screenshots and dumps go to DIR (default: the current folder). Exits 1 at the\n"
+    "first failed line or if an authoring fault was logged.\n";
+
+}
+
 // scenario MODULE SCRIPT [--out DIR]: plays a script against a module, headless.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: scenario MODULE SCRIPT [--out DIR]\n");
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    // An option where the module or the script is expected is a mistake, not a name.
+    if (args.size() < 3 || args[1].startsWith(QLatin1Char('-')) || args[2].startsWith(QLatin1Char('-'))) {
+        std::fputs(kUsage, stderr);
         return 2;
     }
     lab::installFaultCounter();

@@ -252,6 +252,8 @@ TEST_F(Pages, EverySummaryIsWrittenAndFitsItsPanel)
     static const QRegularExpression espaceAvant(QStringLiteral("[^\u00a0][:;!?»]|«[^\u00a0]"));
     static const QRegularExpression uniteCollee(QStringLiteral("\\d (°C|Hz|V|A|W|N|J|m/s|km/h|kg|g|mL|L|%)(?=[\\s.,;:)]|$)"));
     static const QRegularExpression finDePhrase(QStringLiteral("[.!?](\\s|$)"));
+    // "2 O₂": a coefficient stays on the line of its formula.
+    static const QRegularExpression coefficientDetache(QStringLiteral("\\d [A-Z][a-z]?[\u2080-\u2089A-Z]"));
     int pageOuverte = 0;
     for (const ItemAttendu& i : kItems) {
         if (i.page != pageOuverte) {
@@ -273,6 +275,7 @@ TEST_F(Pages, EverySummaryIsWrittenAndFitsItsPanel)
         EXPECT_FALSE(t.contains(espaceAvant)) << i.code << ": " << t.toStdString();
         EXPECT_FALSE(titre->text().contains(espaceAvant)) << i.code;
         EXPECT_FALSE(t.contains(uniteCollee)) << i.code << ": a unit needs a no-break space";
+        EXPECT_FALSE(t.contains(coefficientDetache)) << i.code << ": a coefficient needs a no-break space";
         EXPECT_FALSE(t.contains(QLatin1Char('\'')) && t.contains(QChar(0x2019))) << i.code << ": one kind of apostrophe";
         for (const PropRef& champ : {titre, resume}) {
             EXPECT_LE(champ->layout().lineHeight * champ->numLines() + 4, champ->textBox().height() + 0.5)

@@ -1,3 +1,5 @@
+#include <functional>
+#include "launcher/PanneauProfesseur.h"
 #include "tests/launcher/launcher_support.h"
 
 using namespace lab;
@@ -15,10 +17,22 @@ protected:
         ASSERT_TRUE(panneau()->visible());
         ASSERT_EQ(panneau()->currentFrame(), 1);
     }
+    PanneauProfesseur* classe() { return panneau()->behaviourAs<PanneauProfesseur>(); }
+    // Types, validates, and lets the check come back: it runs off the display,
+    // and its result shows at the next tick, never before.
     void valider(const QString& motDePasse)
     {
         taper(motDePasse);
         cliquer(QStringLiteral("accesTP.bt_Valider"));
+        attendreLaReponse();
+    }
+    void attendreLaReponse()
+    {
+        ASSERT_TRUE(classe());
+        EXPECT_TRUE(classe()->verificationEnCours());
+        EXPECT_EQ(panneau()->currentFrame(), PanneauProfesseur::kPageMotDePasse) << "no answer before the clock moves";
+        kit.ticks(1);
+        EXPECT_FALSE(classe()->verificationEnCours());
     }
     QString site() const { return QString::fromLatin1(kSite); }
 };
@@ -184,7 +198,97 @@ TEST_F(Panneau, TheFieldIsEmptiedOnceChecked)
     taper(QStringLiteral("abc"));
     PropRef champ = at(QStringLiteral("accesTP.motPasse"));
     cliquer(QStringLiteral("accesTP.bt_Valider"));
+    EXPECT_TRUE(champ->text().isEmpty()) << "emptied as soon as it is sent to the check";
+    kit.ticks(1);
     EXPECT_TRUE(champ.empty() || champ->text().isEmpty());
+}
+
+// Enter (either key) on the password page does as "Valider"; other keys, or
+// Enter anywhere else, do nothing.
+TEST_F(Panneau, EnterValidatesThePassword)
+{
+    for (int touche : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        ouvrir();
+        taper(QString::fromLatin1(kMotDePasse));
+        kit.stage().keyDown(Qt::Key_A);
+        kit.ticks(1);
+        EXPECT_EQ(panneau()->currentFrame(), 1);
+        EXPECT_EQ(texte(QStringLiteral("accesTP.motPasse")), QString::fromLatin1(kMotDePasse));
+        kit.stage().keyDown(touche);
+        attendreLaReponse();
+        EXPECT_EQ(panneau()->currentFrame(), 3) << touche;
+        kit.stage().keyDown(touche);
+        kit.ticks(1);
+        EXPECT_EQ(panneau()->currentFrame(), 3) << "Enter on the worksheets page does nothing";
+        cliquer(QStringLiteral("accesTP.bt_Masquer"));
+    }
+    ouvrir();
+    taper(QStringLiteral("faux"));
+    kit.stage().keyDown(Qt::Key_Return);
+    attendreLaReponse();
+    ASSERT_EQ(panneau()->currentFrame(), 2);
+    kit.stage().keyDown(Qt::Key_Return);
+    kit.ticks(1);
+    EXPECT_EQ(panneau()->currentFrame(), 2) << "nor on the refusal page";
+    cliquer(QStringLiteral("accesTP.bt_Masquer"));
+    // A hidden panel ignores Enter.
+    kit.stage().keyDown(Qt::Key_Return);
+    EXPECT_FALSE(classe()->verificationEnCours());
+    kit.ticks(1);
+    EXPECT_FALSE(panneau()->visible());
+    EXPECT_EQ(panneau()->currentFrame(), 1);
+    EXPECT_TRUE(pages.isEmpty());
+}
+
+// While a check is under way, "Valider" and Enter start no other one; the
+// first answer counts.
+TEST_F(Panneau, OneCheckAtATime)
+{
+    ouvrir();
+    taper(QString::fromLatin1(kMotDePasse));
+    cliquer(QStringLiteral("accesTP.bt_Valider"));
+    taper(QStringLiteral("faux"));
+    cliquer(QStringLiteral("accesTP.bt_Valider"));
+    kit.stage().keyDown(Qt::Key_Return);
+    attendreLaReponse();
+    EXPECT_EQ(panneau()->currentFrame(), 3);
+}
+
+// An answer that comes back after the panel was closed, opened again or left
+// with the main menu changes nothing.
+TEST_F(Panneau, ALateAnswerIsDropped)
+{
+    struct Sortie {
+        const char* quoi;
+        std::function<void()> faire;
+    };
+    const Sortie sorties[] = {
+        {"Retour", [this] { cliquer(QStringLiteral("accesTP.bt_Masquer")); }},
+        {"the teacher button again", [this] { cliquer(QStringLiteral("bt_Professeur")); }},
+        {"the site button", [this] { cliquer(QStringLiteral("accesTP.bt_ConnexionSite")); }},
+        {"Sommaire", [this] { cliquer(QStringLiteral("bt_Initialiser")); }},
+    };
+    for (const Sortie& s : sorties) {
+        ouvrir();
+        taper(QString::fromLatin1(kMotDePasse));
+        cliquer(QStringLiteral("accesTP.bt_Valider"));
+        s.faire();
+        kit.ticks(1);
+        EXPECT_EQ(panneau()->currentFrame(), 1) << s.quoi;
+        EXPECT_FALSE(classe()->verificationEnCours()) << s.quoi;
+        cliquer(QStringLiteral("bt_Initialiser"));
+    }
+    // An item page meanwhile: the panel goes with the main menu, the answer with it.
+    ouvrir();
+    taper(QString::fromLatin1(kMotDePasse));
+    cliquer(QStringLiteral("accesTP.bt_Valider"));
+    cliquer(QStringLiteral("bt_ItemP500"));
+    ASSERT_EQ(page(), 2);
+    kit.ticks(1);
+    cliquer(QStringLiteral("page2.bt_ItemRet"));
+    EXPECT_FALSE(panneau()->visible());
+    ouvrir();
+    EXPECT_FALSE(classe()->verificationEnCours());
 }
 
 // A malformed setting refuses every password, and says so once.

@@ -250,6 +250,7 @@ private:
     std::shared_ptr<Prop> detachChild(Prop* c);
     void markScripted() { scripted_ = true; }
     void relayout() const;
+    int visibleLines() const;  // whole lines the field's box shows, at least 1
     void fitAutoSize();
     QTransform perspectiveTransform() const;
 

@@ -721,7 +721,7 @@ public:
         for (const QStringView word : para.split(QLatin1Char(' '))) {
             const double w = widthOf(word);
             if (!line_.isEmpty()) {
-                if (fits(line_ + QLatin1Char(' '), word, lineWidth_ + space_ + w)) {
+                if (fits(line_, u" ", word, lineWidth_ + space_ + w)) {
                     line_ += QLatin1Char(' ');
                     line_ += word;
                     lineWidth_ += space_ + w;
@@ -729,7 +729,7 @@ public:
                 }
                 endLine();
             }
-            if (fits(QString(), word, w)) {
+            if (fits({}, {}, word, w)) {
                 line_ = word.toString();
                 lineWidth_ = w;
             } else {
@@ -761,13 +761,17 @@ private:
         exactOf_ = -1;
     }
 
-    // Whether head + tail, about `estimate` wide, fits on the line.
-    bool fits(const QString& head, QStringView tail, double estimate)
+    // Whether head, joint and tail together, about `estimate` wide, fit on
+    // the line. Only near the limit are they put together and measured.
+    bool fits(QStringView head, QStringView joint, QStringView tail, double estimate)
     {
         if (estimate <= width_ - margin_) return true;
         if (estimate > width_ + margin_ || checks_ >= kExactPerLine || !exact()) return estimate <= width_;
         ++checks_;
-        QString whole = head;
+        QString whole;
+        whole.reserve(head.size() + joint.size() + tail.size());
+        whole += head;
+        whole += joint;
         whole += tail;
         const double w = fm_.horizontalAdvance(whole);
         if (w > width_) return false;
@@ -782,7 +786,7 @@ private:
             const QStringView ch = word.mid(i, codePointLength(word, i));
             i += ch.size();
             const double a = advance(ch);
-            if (!line_.isEmpty() && !fits(line_, ch, lineWidth_ + a)) endLine();
+            if (!line_.isEmpty() && !fits(line_, {}, ch, lineWidth_ + a)) endLine();
             line_ += ch;
             lineWidth_ += a;
         }

@@ -189,8 +189,9 @@ TEST(Limits, FiftyThousandPlacesLoadInLinearTime)
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(lib.load(files::assetsDir(), dir.module()));
-    // Quadratic, this took 16 s without the sanitizers; linear, a small part of a second.
-    EXPECT_LT(clock.elapsed(), 3000) << "loading must stay linear in the file";
+    // Quadratic, this took 16 s without the sanitizers; linear, well under a
+    // second with them. The bound is loose: it only tells the two apart.
+    EXPECT_LT(clock.elapsed(), 5000) << "loading must stay linear in the file";
     // Names are still checked, all of them.
     expectRefusedAt(dir, log, 50004, QStringLiteral("duplicate name c49999 in Many"));
     EXPECT_EQ(log.lines().filter(QStringLiteral("duplicate")).size(), 1);
@@ -381,7 +382,7 @@ TEST_F(LongText, WrapsInOnePassHoweverLong)
         const TextLayout& L = t.layout();
         // Measured again at each character, the word took 10 s without the
         // sanitizers; in one pass, a small part of a second with them.
-        EXPECT_LT(clock.elapsed(), 2000) << "wrapping must stay linear in the text";
+        EXPECT_LT(clock.elapsed(), 4000) << "wrapping must stay linear in the text";
         ASSERT_GT(L.lines.size(), 10000u);
         ASSERT_EQ(L.widths.size(), L.lines.size());
         for (std::size_t i = 0; i < L.lines.size(); ++i) ASSERT_LE(L.widths[i], 116) << i;

@@ -7,10 +7,30 @@
 
 namespace lab {
 
+namespace {
+
+// Scales are kept within these before they become keys and pixel counts.
+constexpr double kMinScale = 1e-3;
+constexpr double kMaxScale = 1e4;
+constexpr int kMaxSide = 8192;
+
+double boundedScale(double s) { return s >= kMinScale ? std::min(s, kMaxScale) : kMinScale; }
+
+// Pixels for a length in art units at a scale, within 1 to kMaxSide.
+int side(double length, double scale)
+{
+    const double px = std::ceil(length * scale) + 2 * ArtCache::kPad;
+    return px >= 1 ? static_cast<int>(std::min(px, double(kMaxSide))) : 1;
+}
+
+}
+
 const ArtCache::Raster& ArtCache::get(const Item& item, double sx, double sy)
 {
-    const int qx = std::max(1, static_cast<int>(std::lround(sx * 1000)));
-    const int qy = std::max(1, static_cast<int>(std::lround(sy * 1000)));
+    sx = boundedScale(sx);
+    sy = boundedScale(sy);
+    const int qx = static_cast<int>(std::lround(sx * 1000));
+    const int qy = static_cast<int>(std::lround(sy * 1000));
     Key key{item.art.get(), item.element, qx, qy};
     auto it = rasters_.find(key);
     if (it != rasters_.end() && !it->second.art.expired()) {
@@ -33,8 +53,8 @@ const ArtCache::Raster& ArtCache::get(const Item& item, double sx, double sy)
     r.sx = sx;
     r.sy = sy;
     const QRectF box = item.artBox;
-    const int w = std::clamp(static_cast<int>(std::ceil(box.width() * r.sx)) + 2 * kPad, 1, 8192);
-    const int h = std::clamp(static_cast<int>(std::ceil(box.height() * r.sy)) + 2 * kPad, 1, 8192);
+    const int w = side(box.width(), r.sx);
+    const int h = side(box.height(), r.sy);
     r.image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
     r.image.fill(Qt::transparent);
     {

@@ -23,7 +23,8 @@ public:
         std::weak_ptr<SvgArt> art;  // a raster of a picture that went is never reused
     };
     static constexpr int kPad = 1;
-    // The picture of an art item at that scale (both positive).
+    // The picture of an art item at that scale (both positive; kept within
+    // 1e-3 to 1e4, and the raster within 8192 pixels a side).
     const Raster& get(const Item& item, double sx, double sy);
     std::int64_t bytes() const { return bytes_; }
     int count() const { return static_cast<int>(rasters_.size()); }

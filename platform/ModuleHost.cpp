@@ -1,6 +1,8 @@
 #include "platform/ModuleHost.h"
-#include <QLibrary>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <dlfcn.h>
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Module.h"
@@ -8,6 +10,47 @@
 #include "platform/Stage.h"
 
 namespace lab {
+
+// A module library opened by the system's loader from one exact path: no
+// search, no other prefix or suffix. It stays mapped until unload() (code of
+// it may still be referenced while the process ends).
+class ModuleFile {
+public:
+    explicit ModuleFile(void* handle) : handle_(handle) {}
+    ModuleFile(const ModuleFile&) = delete;
+    ModuleFile& operator=(const ModuleFile&) = delete;
+
+    // The library at `path`, or null with the reason in `error`.
+    static std::shared_ptr<ModuleFile> open(const QString& path, QString& error)
+    {
+        if (!QFileInfo::exists(path)) {
+            error = QStringLiteral("no such file");
+            return nullptr;
+        }
+        // A FIFO or a device would hold the loader in open().
+        if (!files::isRegularFile(path)) {
+            error = QStringLiteral("not a regular file");
+            return nullptr;
+        }
+        dlerror();
+        void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* e = dlerror();
+            error = e ? QString::fromLocal8Bit(e) : QStringLiteral("unknown error");
+            return nullptr;
+        }
+        return std::make_shared<ModuleFile>(handle);
+    }
+    void* resolve(const char* name) const { return handle_ ? dlsym(handle_, name) : nullptr; }
+    void unload()
+    {
+        if (handle_) dlclose(handle_);
+        handle_ = nullptr;
+    }
+
+private:
+    void* handle_;
+};
 
 ModuleHost::ModuleHost(Stage& stage, PropRef container) : stage_(stage), container_(std::move(container)) {}
 
@@ -43,9 +86,10 @@ void ModuleHost::load(const QString& moduleName)
 void ModuleHost::complete()
 {
     const QString path = libraryPath(name_);
-    library_ = std::make_shared<QLibrary>(path);
-    if (!library_->load()) {
-        fail(QStringLiteral("cannot load module %1: %2").arg(path, library_->errorString()));
+    QString error;
+    library_ = ModuleFile::open(path, error);
+    if (!library_) {
+        fail(QStringLiteral("cannot load module %1: %2").arg(path, error));
         return;
     }
     auto entry = reinterpret_cast<ModuleEntry>(library_->resolve(kModuleEntryName));

@@ -3,17 +3,17 @@
 #include <memory>
 #include "platform/Handle.h"
 
-class QLibrary;
-
 namespace lab {
+
+class ModuleFile;
 
 class Module;
 class Scope;
 class Stage;
 
 // Loads one module library into a container prop, runs it, and unloads it
-// with everything its scope owns. The library file is modules/<Name>.so
-// beside the program.
+// with everything its scope owns. The library file is exactly
+// modules/<Name>.so beside the program, a regular file; no other name is tried.
 class ModuleHost {
 public:
     enum class State { Empty, Loading, Running, Failed };
@@ -49,7 +49,7 @@ private:
     State state_ = State::Empty;
     std::unique_ptr<Scope> scope_;
     std::unique_ptr<Module> module_;
-    std::shared_ptr<QLibrary> library_;
+    std::shared_ptr<ModuleFile> library_;
 };
 
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include "platform/Log.h"
 #include "platform/Scope.h"
 #include "platform/Stage.h"
@@ -733,11 +734,158 @@ const QString kEmpty;
 QFont fontOf(const TextFormat& f)
 {
     QFont font(f.font.value_or(QStringLiteral("DejaVu Sans")));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size.value_or(12)))));
+    font.setPixelSize(pixelSizeOf(f));
     font.setBold(f.bold.value_or(false));
     font.setKerning(true);
     return font;
 }
+
+// Breaks paragraphs into lines no wider than `width`, greedily between words,
+// and between characters inside a word wider than a line. Linear in the text:
+// widths are added up from the advances of single characters (measured once
+// each), and a line is measured whole only near the limit, a few times a
+// line. Past the first kExactLines lines (only absurd texts have them), the
+// sums are taken as they are.
+class Wrapper {
+public:
+    Wrapper(const QFontMetricsF& fm, double width, TextLayout& out)
+        : fm_(fm), width_(width), out_(out), margin_(std::max(1.0, 0.1 * fm.height()))
+    {
+        space_ = advance(QStringView(u" "));
+    }
+
+    // A line as it stands.
+    void line(QStringView text) { push(text.toString(), measure(text)); }
+
+    // A short paragraph that fits is one line (true). A long one is not
+    // measured whole (shaping it is slow): the wrap finds whether it fits.
+    bool whole(QStringView para)
+    {
+        if (para.size() > kMeasuredWhole) return false;
+        const double w = measure(para);
+        if (w > width_) return false;
+        push(para.toString(), w);
+        return true;
+    }
+
+    void paragraph(QStringView para)
+    {
+        for (const QStringView word : para.split(QLatin1Char(' '))) {
+            const double w = widthOf(word);
+            if (!line_.isEmpty()) {
+                if (fits(line_, u" ", word, lineWidth_ + space_ + w)) {
+                    line_ += QLatin1Char(' ');
+                    line_ += word;
+                    lineWidth_ += space_ + w;
+                    continue;
+                }
+                endLine();
+            }
+            if (fits({}, {}, word, w)) {
+                line_ = word.toString();
+                lineWidth_ = w;
+            } else {
+                breakWord(word);
+            }
+        }
+        endLine();
+    }
+
+private:
+    static constexpr int kExactPerLine = 3;
+    static constexpr std::size_t kExactLines = 256;
+    static constexpr qsizetype kMeasuredWhole = 2000;
+
+    void push(const QString& text, double w)
+    {
+        out_.lines.push_back(text);
+        out_.widths.push_back(w);
+        out_.textWidth = std::max(out_.textWidth, w);
+    }
+
+    void endLine()
+    {
+        // The last exact measure, if it was of the line as it ends.
+        push(line_, exactOf_ == line_.size() ? exact_ : measure(line_));
+        line_.clear();
+        lineWidth_ = 0;
+        checks_ = 0;
+        exactOf_ = -1;
+    }
+
+    // Whether head, joint and tail together, about `estimate` wide, fit on
+    // the line. Only near the limit are they put together and measured.
+    bool fits(QStringView head, QStringView joint, QStringView tail, double estimate)
+    {
+        if (estimate <= width_ - margin_) return true;
+        if (estimate > width_ + margin_ || checks_ >= kExactPerLine || !exact()) return estimate <= width_;
+        ++checks_;
+        QString whole;
+        whole.reserve(head.size() + joint.size() + tail.size());
+        whole += head;
+        whole += joint;
+        whole += tail;
+        const double w = fm_.horizontalAdvance(whole);
+        if (w > width_) return false;
+        exact_ = w;
+        exactOf_ = whole.size();
+        return true;
+    }
+
+    void breakWord(QStringView word)
+    {
+        for (qsizetype i = 0; i < word.size();) {
+            const QStringView ch = word.mid(i, codePointLength(word, i));
+            i += ch.size();
+            const double a = advance(ch);
+            if (!line_.isEmpty() && !fits(line_, {}, ch, lineWidth_ + a)) endLine();
+            line_ += ch;
+            lineWidth_ += a;
+        }
+    }
+
+    static qsizetype codePointLength(QStringView s, qsizetype i)
+    {
+        return s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate() ? 2 : 1;
+    }
+
+    bool exact() const { return out_.lines.size() < kExactLines; }
+
+    double measure(QStringView text) { return exact() ? fm_.horizontalAdvance(text.toString()) : widthOf(text); }
+
+    double widthOf(QStringView word)
+    {
+        double w = 0;
+        for (qsizetype i = 0; i < word.size();) {
+            const QStringView ch = word.mid(i, codePointLength(word, i));
+            i += ch.size();
+            w += advance(ch);
+        }
+        return w;
+    }
+
+    double advance(QStringView ch)
+    {
+        const char32_t code = ch.size() == 2 ? QChar::surrogateToUcs4(ch[0], ch[1]) : ch[0].unicode();
+        auto it = advances_.find(code);
+        if (it != advances_.end()) return it->second;
+        const double a = fm_.horizontalAdvance(ch.toString());
+        advances_.emplace(code, a);
+        return a;
+    }
+
+    const QFontMetricsF& fm_;
+    const double width_;
+    TextLayout& out_;
+    const double margin_;
+    double space_ = 0;
+    QString line_;
+    double lineWidth_ = 0;  // the sum of the line's advances
+    int checks_ = 0;
+    double exact_ = 0;
+    qsizetype exactOf_ = -1;  // length of the text `exact_` measured
+    std::unordered_map<char32_t, double> advances_;
+};
 }
 
 const QString& Prop::text() const { return text_ ? text_->text : kEmpty; }
@@ -806,41 +954,10 @@ void Prop::relayout() const
     L.ascent = fm.ascent();
     const QString shown = shownText();
     const double wrapWidth = t.w - 2 * kGutter;
-    for (const QString& para : shown.split(QLatin1Char('\n'))) {
-        if (!t.wrap || wrapWidth <= 0 || fm.horizontalAdvance(para) <= wrapWidth) {
-            L.lines.push_back(para);
-            continue;
-        }
-        // Greedy word wrap; a word longer than the line is broken by characters.
-        QString line;
-        for (const QString& word : para.split(QLatin1Char(' '))) {
-            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (fm.horizontalAdvance(candidate) <= wrapWidth) {
-                line = candidate;
-                continue;
-            }
-            if (!line.isEmpty()) {
-                L.lines.push_back(line);
-                line.clear();
-            }
-            if (fm.horizontalAdvance(word) <= wrapWidth) {
-                line = word;
-                continue;
-            }
-            for (QChar ch : word) {
-                if (!line.isEmpty() && fm.horizontalAdvance(line + ch) > wrapWidth) {
-                    L.lines.push_back(line);
-                    line.clear();
-                }
-                line += ch;
-            }
-        }
-        L.lines.push_back(line);
-    }
-    for (const QString& l : L.lines) {
-        double w = fm.horizontalAdvance(l);
-        L.widths.push_back(w);
-        L.textWidth = std::max(L.textWidth, w);
+    Wrapper wrapper(fm, wrapWidth, L);
+    for (const QStringView para : QStringView(shown).split(QLatin1Char('\n'))) {
+        if (!t.wrap || wrapWidth <= 0) wrapper.line(para.toString());
+        else if (!wrapper.whole(para)) wrapper.paragraph(para);
     }
     const bool emptyText = shown.isEmpty();
     L.textHeight = emptyText ? 0 : L.lineHeight * static_cast<double>(L.lines.size());
@@ -874,12 +991,21 @@ double Prop::textWidth() const { return text_ ? layout().textWidth : 0; }
 double Prop::textHeight() const { return text_ ? layout().textHeight : 0; }
 int Prop::numLines() const { return text_ ? static_cast<int>(layout().lines.size()) : 0; }
 
+int Prop::visibleLines() const
+{
+    const TextLayout& L = layout();
+    if (!(L.lineHeight > 0)) return 1;
+    // Bounded before the conversion: a field may be given any height.
+    const double rows = (text_->h - 2 * kGutter) / L.lineHeight;
+    if (!(rows >= 1)) return 1;
+    return static_cast<int>(std::min(rows, 1e9));
+}
+
 int Prop::maxScrollV() const
 {
     if (!text_) return 1;
     const TextLayout& L = layout();
-    int visibleLines = L.lineHeight > 0 ? std::max(1, static_cast<int>((text_->h - 2 * kGutter) / L.lineHeight)) : 1;
-    return std::max(1, static_cast<int>(L.lines.size()) - visibleLines + 1);
+    return std::max(1, static_cast<int>(L.lines.size()) - visibleLines() + 1);
 }
 
 int Prop::scrollV() const { return text_ ? std::clamp(text_->scroll, 1, maxScrollV()) : 1; }
@@ -897,9 +1023,7 @@ void Prop::setScrollV(int line)
 int Prop::bottomScrollV() const
 {
     if (!text_) return 1;
-    const TextLayout& L = layout();
-    int visibleLines = L.lineHeight > 0 ? std::max(1, static_cast<int>((text_->h - 2 * kGutter) / L.lineHeight)) : 1;
-    return std::min(numLines(), scrollV() + visibleLines - 1);
+    return std::min(numLines(), scrollV() + visibleLines() - 1);
 }
 
 bool Prop::isInput() const { return text_ && text_->input; }

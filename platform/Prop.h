@@ -263,6 +263,7 @@ private:
     void markScripted() { scripted_ = true; }
     void relayout() const;
     void reportMissing(const QString& path) const;
+    int visibleLines() const;  // whole lines the field's box shows, at least 1
     void fitAutoSize();
     QTransform perspectiveTransform() const;
 

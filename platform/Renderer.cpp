@@ -4,6 +4,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include "platform/Log.h"
 #include "platform/Prop.h"
 #include "platform/Stage.h"
 
@@ -27,10 +28,23 @@ QTransform poseTransform(const Pose& p)
     return t;
 }
 
+// Past these, a transform shows nothing sensible (and its numbers overflow
+// whatever turns them into pixels): the prop is not drawn.
+constexpr double kMaxTransform = 1e7;
+
+bool drawable(const QTransform& t)
+{
+    for (double v : {t.m11(), t.m12(), t.m21(), t.m22(), t.m31(), t.m32()})
+        if (!(std::abs(v) <= kMaxTransform)) return false;
+    for (double v : {t.m13(), t.m23(), t.m33()})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 QFont fontOf(const TextFormat& f)
 {
     QFont font(f.font.value_or(QStringLiteral("DejaVu Sans")));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size.value_or(12)))));
+    font.setPixelSize(pixelSizeOf(f));
     font.setBold(f.bold.value_or(false));
     return font;
 }
@@ -49,13 +63,14 @@ void Renderer::drawArt(QPainter& g, const Item& it, const QTransform& t, double 
     }
     const double sx = std::hypot(t.m11(), t.m12());
     const double sy = std::hypot(t.m21(), t.m22());
-    if (sx < 1e-6 || sy < 1e-6) return;
+    if (!(sx >= 1e-6 && sy >= 1e-6) || !drawable(t)) return;
     const ArtCache::Raster& r = cache_.get(it, sx, sy);
     // Image pixels -> art units -> device.
     QTransform m = QTransform::fromTranslate(-ArtCache::kPad, -ArtCache::kPad) *
                    QTransform::fromScale(1 / r.sx, 1 / r.sy) *
                    QTransform::fromTranslate(it.artBox.left(), it.artBox.top()) * t;
     g.setOpacity(alpha);
+    if (!drawable(m)) return;
     if (m.type() <= QTransform::TxTranslate) {
         // A plain blit, on whole pixels so that it stays crisp.
         g.setTransform(QTransform());
@@ -94,7 +109,8 @@ void Renderer::render(QPainter& painter, Stage& stage, QSize target)
 
 QImage Renderer::snapshot(Stage& stage, double scale)
 {
-    QSize size(static_cast<int>(std::lround(Stage::kWidth * scale)), static_cast<int>(std::lround(Stage::kHeight * scale)));
+    const double s = std::isfinite(scale) ? std::clamp(scale, 1.0 / 64, 4.0) : 1.0;
+    QSize size(static_cast<int>(std::lround(Stage::kWidth * s)), static_cast<int>(std::lround(Stage::kHeight * s)));
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::white);
     QPainter p(&img);
@@ -108,13 +124,29 @@ void Renderer::drawProp(QPainter& g, const Prop& p, const QTransform& parentWorl
 {
     if (!p.visible()) return;
     const double alpha = parentAlpha * std::clamp(p.alpha(), 0.0, 1.0);
-    if (alpha <= 0.001) return;
+    if (!(alpha > 0.001)) return;
     const QTransform world = p.localTransform() * parentWorld;
+    if (!drawable(world)) return;
+    // Props nested deeper than authored assets may be (code can nest them
+    // without end) are left undrawn, so that drawing never runs out of stack.
+    if (depth_ >= kMaxDepth) {
+        if (!tooDeepLogged_) qCWarning(lcRuntime).noquote() << "props nested deeper than" << kMaxDepth << "are not drawn:" << p.path();
+        tooDeepLogged_ = true;
+        return;
+    }
+    struct Level {
+        int& d;
+        explicit Level(int& depth) : d(depth) { ++d; }
+        ~Level() { --d; }
+    } level(depth_);
 
     if (p.color() && !plain) {
         // Draw the prop alone into a layer, then keep its coverage in one colour.
         const QRect deviceRect(0, 0, g.device()->width(), g.device()->height());
-        const QRect area = world.mapRect(p.contentBounds()).toAlignedRect().intersected(deviceRect);
+        // Cut to the device in floating point first: the box may be any size.
+        const QRectF shown = world.mapRect(p.contentBounds()) & QRectF(deviceRect);
+        if (!(shown.width() > 0 && shown.height() > 0)) return;
+        const QRect area = shown.toAlignedRect() & deviceRect;
         if (area.isEmpty()) return;
         QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::transparent);

@@ -19,15 +19,19 @@ public:
     // The stage-to-device transform for a target of that size.
     static QTransform stageToDevice(QSize target);
     void render(QPainter& painter, Stage& stage, QSize target);
-    // The whole stage as an image (1024 x 640 times `scale`).
+    // The whole stage as an image (1024 x 640 times `scale`, kept within 1/64 to 4).
     QImage snapshot(Stage& stage, double scale = 1.0);
     // `plain` draws the prop without its colour transform.
     void drawProp(QPainter& painter, const Prop& prop, const QTransform& parentWorld, double parentAlpha,
                   double deviceScale, bool plain = false);
     ArtCache& cache() { return cache_; }
+    // How deep props are drawn below the stage's root.
+    static constexpr int kMaxDepth = 512;
 private:
     void drawArt(QPainter& painter, const Item& item, const QTransform& itemToDevice, double alpha);
     ArtCache cache_;
+    int depth_ = 0;
+    bool tooDeepLogged_ = false;
 };
 
 }

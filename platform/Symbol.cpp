@@ -5,7 +5,9 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 namespace lab {
@@ -256,18 +258,36 @@ struct Parser {
         return false;
     }
 
+    // The full path of a file the library names, or empty (and a fault) when
+    // it lies outside the program's assets folder.
+    QString assetPath(const QString& file, const char* what)
+    {
+        const QString full = QDir::cleanPath(dir + QLatin1Char('/') + file);
+        if (!files::inside(full, assetsRoot)) {
+            fault(QStringLiteral("%1 outside the assets folder: %2").arg(QLatin1String(what), full));
+            return {};
+        }
+        return full;
+    }
+
     std::shared_ptr<SvgArt> svg(const QString& file)
     {
-        QString full = QDir::cleanPath(dir + QLatin1Char('/') + file);
+        const QString full = assetPath(file, "picture");
+        if (full.isEmpty()) return nullptr;
         auto it = svgCache->find(full);
         if (it != svgCache->end()) return it->second;
         if (!QFileInfo::exists(full)) {
             fault(QStringLiteral("missing picture %1").arg(full));
             return nullptr;
         }
+        const auto bytes = files::readFile(full, files::kMaxPictureBytes);
+        if (!bytes) {
+            fault(QStringLiteral("unreadable picture %1").arg(full));
+            return nullptr;
+        }
         auto art = std::make_shared<SvgArt>();
         art->path = full;
-        art->renderer = std::make_unique<QSvgRenderer>(full);
+        art->renderer = std::make_unique<QSvgRenderer>(*bytes);
         if (!art->renderer->isValid()) {
             fault(QStringLiteral("unreadable picture %1").arg(full));
             return nullptr;
@@ -292,9 +312,25 @@ const Symbol* Library::find(const QString& name) const
     return it == symbols_.end() ? nullptr : it->second.get();
 }
 
+namespace {
+
+// A folder of assets/ named by an include: one plain name.
+bool folderName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 64) return false;
+    for (QChar c : name)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_') && c != QLatin1Char('-')) return false;
+    return true;
+}
+
+}
+
 bool Library::load(const QString& assetsRoot, const QString& module)
 {
-    return loadFile(assetsRoot + QLatin1Char('/') + module + QStringLiteral("/library.txt"), assetsRoot) && check();
+    const bool ok = loadFile(assetsRoot + QLatin1Char('/') + module + QStringLiteral("/library.txt"), assetsRoot);
+    // Checked after any fault too: a library that holds itself or nests too
+    // deep must never be built.
+    return check() && ok;
 }
 
 bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
@@ -304,16 +340,17 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
     loaded_.push_back(path);
 
     static std::map<QString, std::shared_ptr<SvgArt>> svgCache;
-    Parser ps{path, QFileInfo(path).absolutePath(), assetsRoot, 0, true, &svgCache};
+    Parser ps{path, QFileInfo(path).absolutePath(), QDir::cleanPath(assetsRoot), 0, true, &svgCache};
 
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const auto bytes = files::readFile(path, files::kMaxLibraryBytes);
+    if (!bytes) {
         qCWarning(lcAssets).noquote() << "cannot read library" << path;
         return false;
     }
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = files::decodeUtf8(*bytes, path).split(QLatin1Char('\n'));
 
     std::shared_ptr<Symbol> sym;
+    std::unordered_set<QString> names;  // instance names of the symbol's items
     Item* lastItem = nullptr;
     bool framesGiven = false;
     auto finishSymbol = [&]() {
@@ -359,10 +396,14 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
 
         if (kw == QLatin1String("include")) {
             if (w.size() != 2) { ps.fault(QStringLiteral("include NAME")); continue; }
+            if (!folderName(w[1])) { ps.fault(QStringLiteral("include takes the name of a folder of assets, not %1").arg(w[1])); continue; }
+            if (includeDepth_ >= kMaxIncludeDepth) { ps.fault(QStringLiteral("includes nested deeper than %1").arg(kMaxIncludeDepth)); continue; }
             const QString included = QDir::cleanPath(assetsRoot + QLatin1Char('/') + w[1] + QStringLiteral("/library.txt"));
             // Reported here, where the include is written.
             if (!QFileInfo::exists(included)) { ps.fault(QStringLiteral("no library %1").arg(included)); continue; }
+            ++includeDepth_;
             if (!loadFile(included, assetsRoot)) ps.ok = false;
+            --includeDepth_;
             continue;
         }
         if (kw == QLatin1String("symbol") || kw == QLatin1String("layout")) {
@@ -372,8 +413,10 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
             if (w.size() < 2) { ps.fault(QStringLiteral("symbol NAME")); sym.reset(); continue; }
             if (symbols_.count(w[1]) || layouts_.count(w[1])) ps.fault(QStringLiteral("duplicate symbol %1").arg(w[1]));
             sym = std::make_shared<Symbol>();
+            names.clear();
             sym->name = w[1];
             sym->layout = kw == QLatin1String("layout");
+            sym->line = ps.line;
             sym->className = w[1];
             sym->file = path;
             options(2, [&](const QString& k, const QString& v) {
@@ -415,8 +458,10 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
             cue.frame = fr;
             cue.stop = stop;
             if (!stop) {
-                cue.file = QDir::cleanPath(ps.dir + QLatin1Char('/') + w[2]);
+                cue.file = ps.assetPath(w[2], "sound");
+                if (cue.file.isEmpty()) continue;
                 if (!QFileInfo::exists(cue.file)) ps.fault(QStringLiteral("missing sound %1").arg(cue.file));
+                else if (!files::isRegularFile(cue.file)) ps.fault(QStringLiteral("sound %1 is not a regular file").arg(cue.file));
             }
             sym->sounds.push_back(cue);
         } else if (kw == QLatin1String("art") || kw == QLatin1String("place") || kw == QLatin1String("text")) {
@@ -456,11 +501,8 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
                 it.name = w[1];
                 it.text.format = TextFormat::defaults();
             }
-            if (!it.name.isEmpty()) {
-                for (const auto& other : sym->items)
-                    if (other.name == it.name)
-                        ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
-            }
+            if (!it.name.isEmpty() && !names.insert(it.name).second)
+                ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
             double w0 = 0, h0 = 0;
             options(from, [&](const QString& k, const QString& v) { return ps.itemOption(it, k, v, w0, h0); });
             if (it.kind == ItemKind::Text) it.text.box = QRectF(0, 0, w0, h0);
@@ -486,7 +528,7 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
                 it.frames = shifted(li.frames, at);
                 for (Keyframe& k : it.keys) k.frame += offset;
                 if (it.frames.ranges.empty()) continue;
-                if (!it.name.isEmpty() && itemNamed(*sym, it.name))
+                if (!it.name.isEmpty() && !names.insert(it.name).second)
                     ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
                 sym->items.push_back(std::move(it));
             }
@@ -542,27 +584,98 @@ bool Library::check()
             }
         }
     }
-    // A symbol that holds itself, directly or not, would never finish building.
-    std::map<QString, int> state;  // 1 visiting, 2 done
-    std::function<bool(const QString&)> acyclic = [&](const QString& n) {
-        int& st = state[n];
-        if (st == 1) return false;
-        if (st == 2) return true;
-        st = 1;
-        const Symbol* s = find(n);
-        if (s)
-            for (const auto& it : s->items)
-                if (it.kind == ItemKind::Child && !acyclic(it.symbol)) {
-                    qCWarning(lcAssets).noquote()
-                        << QStringLiteral("%1:%2: %3 holds itself").arg(s->file).arg(it.line).arg(it.symbol);
-                    st = 2;
-                    return false;
-                }
-        st = 2;
-        return true;
+
+    // One walk of the symbols, children before their parents, without
+    // recursion (chains may be long): a symbol that holds itself would never
+    // finish building; one nested too deep or making too many props is refused
+    // where it crosses the limit.
+    struct Info {
+        int state = 0;       // 1 on the walk's path, 2 done
+        int depth = 0;       // levels of instances, the symbol's own included
+        qint64 props = 0;    // props an instance makes below itself, at most, on one frame
     };
-    for (const auto& [name, sym] : symbols_)
-        if (!acyclic(name)) ok = false;
+    std::unordered_map<const Symbol*, Info> info;
+    info.reserve(symbols_.size());
+    struct Step {
+        const Symbol* symbol;
+        std::size_t next;
+    };
+    std::vector<Step> path;
+    const qint64 over = kMaxProps + 1;
+
+    auto finish = [&](const Symbol* s) {
+        Info& me = info[s];
+        int depth = 0;
+        bool childOverDepth = false, childOverProps = false;
+        // Frames where each item's weight starts and stops counting.
+        std::vector<std::pair<qint64, qint64>> changes;
+        for (const Item& it : s->items) {
+            if (it.kind == ItemKind::Art) continue;
+            qint64 weight = 1;
+            if (it.kind == ItemKind::Child) {
+                if (const Symbol* c = find(it.symbol)) {
+                    const Info& ci = info[c];
+                    if (ci.state == 2) {
+                        depth = std::max(depth, ci.depth);
+                        childOverDepth = childOverDepth || ci.depth > kMaxNesting;
+                        childOverProps = childOverProps || ci.props > kMaxProps;
+                        weight += ci.props;
+                    }
+                }
+            }
+            for (auto [a, b] : it.frames.ranges) {
+                if (a > s->frames) continue;
+                changes.push_back({a, weight});
+                changes.push_back({std::min<qint64>(b, s->frames) + 1, -weight});
+            }
+        }
+        std::sort(changes.begin(), changes.end());
+        qint64 now = 0, most = 0;
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            now += changes[i].second;
+            if (i + 1 == changes.size() || changes[i + 1].first != changes[i].first) most = std::max(most, now);
+        }
+        me.depth = std::min(depth + 1, kMaxNesting + 2);
+        me.props = std::min(most, over);
+        me.state = 2;
+        if (me.depth > kMaxNesting && !childOverDepth) {
+            qCWarning(lcAssets).noquote() << QStringLiteral("%1:%2: symbol %3 nests instances deeper than %4 levels")
+                                                 .arg(s->file).arg(s->line).arg(s->name).arg(kMaxNesting);
+            ok = false;
+        }
+        if (me.props > kMaxProps && !childOverProps) {
+            qCWarning(lcAssets).noquote() << QStringLiteral("%1:%2: symbol %3 makes more than %4 props on one frame")
+                                                 .arg(s->file).arg(s->line).arg(s->name).arg(kMaxProps);
+            ok = false;
+        }
+    };
+
+    for (const auto& [name, top] : symbols_) {
+        if (info[top.get()].state != 0) continue;
+        info[top.get()].state = 1;
+        path.push_back({top.get(), 0});
+        while (!path.empty()) {
+            const Symbol* s = path.back().symbol;
+            if (path.back().next == s->items.size()) {
+                path.pop_back();
+                finish(s);
+                continue;
+            }
+            const Item& it = s->items[path.back().next++];
+            if (it.kind != ItemKind::Child) continue;
+            const Symbol* c = find(it.symbol);
+            if (!c) continue;
+            Info& ci = info[c];
+            if (ci.state == 1) {
+                qCWarning(lcAssets).noquote()
+                    << QStringLiteral("%1:%2: %3 holds itself").arg(s->file).arg(it.line).arg(it.symbol);
+                ok = false;
+            } else if (ci.state == 0) {
+                ci.state = 1;
+                path.push_back({c, 0});
+            }
+        }
+    }
     if (!ok) symbols_.clear();
     return ok;
 }

@@ -87,6 +87,7 @@ struct Symbol {
     QString name;
     QString className;
     QString file;  // library.txt it comes from
+    int line = 0;  // where it is declared
     int frames = 1;
     std::map<QString, int> labels;
     std::optional<QRectF> hitArea;
@@ -103,8 +104,16 @@ struct Symbol {
 // The symbols of one module (with those it includes).
 class Library {
 public:
+    // Limits of what one library may build: levels of instances inside one
+    // another (the symbol's own included), props one instance makes on any
+    // one of its frames, and includes inside one another.
+    static constexpr int kMaxNesting = 256;
+    static constexpr qint64 kMaxProps = 100000;
+    static constexpr int kMaxIncludeDepth = 16;
+
     // Loads assets/<module>/library.txt under `assetsRoot`. Reports every fault
-    // with path and line; returns false if there was any.
+    // with path and line; returns false if there was any. Pictures and sounds
+    // must lie inside `assetsRoot`; includes name one of its folders.
     bool load(const QString& assetsRoot, const QString& module);
     // Loads one library file directly.
     bool loadFile(const QString& path, const QString& assetsRoot);
@@ -117,6 +126,7 @@ private:
     std::map<QString, std::shared_ptr<Symbol>> symbols_;
     std::map<QString, std::shared_ptr<Symbol>> layouts_;
     std::vector<QString> loaded_;
+    int includeDepth_ = 0;
 };
 
 }

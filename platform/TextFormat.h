@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -37,5 +39,14 @@ struct TextFormat {
     }
     bool operator==(const TextFormat&) const = default;
 };
+
+// The font's pixel size for a format: the size rounded, kept within 1 to 1000
+// (12 when it is not a number).
+inline int pixelSizeOf(const TextFormat& f)
+{
+    const double s = f.size.value_or(12);
+    if (!(s == s)) return 12;
+    return static_cast<int>(std::lround(std::clamp(s, 1.0, 1000.0)));
+}
 
 }

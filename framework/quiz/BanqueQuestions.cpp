@@ -1,4 +1,5 @@
 #include "framework/quiz/BanqueQuestions.h"
+#include "platform/Log.h"
 #include "platform/Xml.h"
 
 namespace lab::fw {
@@ -10,25 +11,58 @@ int Question::cadreReponseImage() const
     return ok ? v : 0;
 }
 
+namespace {
+
+// Logs one fault of a bank's content, with the bank's path.
+void signaler(const QString& chemin, const QString& quoi)
+{
+    qCWarning(lcFiles).noquote().nospace() << "question bank " << chemin << ": " << quoi;
+}
+
+}
+
 bool BanqueQuestions::lire(const QString& texte, const QString& chemin)
 {
     vider();
     XmlDocument doc;
     if (!doc.parse(texte, chemin)) return false;
     const XmlElement& racine = doc.root();
+    if (racine.name() != QLatin1String("ph"))
+        signaler(chemin, QStringLiteral("the root element is %1, not ph").arg(racine.name()));
+    if (racine.childCount() == 0) signaler(chemin, QStringLiteral("no question"));
     questions_.reserve(static_cast<std::size_t>(racine.childCount()));
     for (int i = 0; i < racine.childCount(); ++i) {
         const XmlElement& d = racine.child(i);
         Question q;
         q.id = d.attribute(QStringLiteral("id"));
-        q.questionA = d.childText(QStringLiteral("questionA"));
-        q.questionB = d.childText(QStringLiteral("questionB"));
-        for (int k = 0; k < 5; ++k) q.options[static_cast<std::size_t>(k)] = d.childText(QStringLiteral("option%1").arg(k + 1));
-        q.bonChoix = d.childText(QStringLiteral("bonChoix"));
-        q.reponseA = d.childText(QStringLiteral("reponseA"));
-        q.reponseB = d.childText(QStringLiteral("reponseB"));
-        q.reponseC = d.childText(QStringLiteral("reponseC"));
-        q.reponseImage = d.childText(QStringLiteral("reponseImage"));
+        // Every child is a question, as read; what is not as the format says is told.
+        const QString ou = QStringLiteral("question %1 (id \"%2\")").arg(i + 1).arg(q.id);
+        if (d.name() != QLatin1String("devoir"))
+            signaler(chemin, QStringLiteral("%1 is a %2 element, not a devoir").arg(ou, d.name()));
+        auto lireTexte = [&](const QString& nom) {
+            QString t = d.childText(nom);
+            if (t.size() > kLongueurMax) {
+                signaler(chemin, QStringLiteral("%1: %2 is longer than %3 characters; cut").arg(ou, nom).arg(kLongueurMax));
+                t.truncate(kLongueurMax);
+            }
+            return t;
+        };
+        q.questionA = lireTexte(QStringLiteral("questionA"));
+        q.questionB = lireTexte(QStringLiteral("questionB"));
+        for (int k = 0; k < 5; ++k) q.options[static_cast<std::size_t>(k)] = lireTexte(QStringLiteral("option%1").arg(k + 1));
+        q.bonChoix = lireTexte(QStringLiteral("bonChoix"));
+        q.reponseA = lireTexte(QStringLiteral("reponseA"));
+        q.reponseB = lireTexte(QStringLiteral("reponseB"));
+        q.reponseC = lireTexte(QStringLiteral("reponseC"));
+        q.reponseImage = lireTexte(QStringLiteral("reponseImage"));
+        // Compared as text with the released option's digit: anything else
+        // than 1 to 4 leaves the question without a right option (or makes
+        // "Je ne sais pas" right).
+        static const QStringList chiffres{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+        if (d.child(QStringLiteral("bonChoix")).isNull())
+            signaler(chemin, QStringLiteral("%1 has no bonChoix").arg(ou));
+        else if (!chiffres.contains(q.bonChoix))
+            signaler(chemin, QStringLiteral("%1: bonChoix \"%2\" is not 1, 2, 3 or 4").arg(ou, q.bonChoix));
         questions_.push_back(std::move(q));
     }
     chargee_ = true;

@@ -26,8 +26,15 @@ struct Question {
 // question, in the order they are asked.
 class BanqueQuestions {
 public:
+    // The longest text a bank's element may hold; longer ones are cut.
+    static constexpr int kLongueurMax = 4096;
+
     // Parses a whole bank. On a malformed document (logged with `chemin` by
-    // the XML reader) the bank stays empty and not loaded.
+    // the XML reader) the bank stays empty and not loaded. Every child of the
+    // root is a question, read by name; what the format does not allow (another
+    // root, a child that is not a devoir, no question, a bonChoix other than
+    // 1 to 4 or none, a text over kLongueurMax) is logged once with `chemin`
+    // and the question.
     bool lire(const QString& texte, const QString& chemin);
     void vider();
 

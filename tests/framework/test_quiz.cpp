@@ -518,6 +518,7 @@ TEST_F(Quiz, RightAnswerIsTestedFirstSoOptionFiveCanBeRight)
         EXPECT_EQ(visible(QStringLiteral("mainFaux")), !c.bravo);
         kit.close();
         activite.reset();
+        acceptFaults();  // a bonChoix of 5 or none is logged
     }
 }
 
@@ -788,7 +789,7 @@ TEST_F(Quiz, ABankThatDoesNotLoadOrParseLeavesTheScreenWithoutQuestions)
     const Cas cas[] = {
         {"missing", nullptr, true},
         {"not_xml", "<ph><devoir id=\"1\"><questionA>x</questionA></ph>", true},
-        {"no_question", "<?xml version=\"1.0\"?><ph/>", false},
+        {"no_question", "<?xml version=\"1.0\"?><ph/>", true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -9,9 +9,16 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -191,5 +198,91 @@ inline int inkedPixels(const QImage& img, const QRect& r)
             if ((img.pixel(x, y) & 0xffffff) != 0xffffff) ++n;
     return n;
 }
+
+// A FIFO at a path, removed afterwards. Whoever opens it to read without
+// care blocks until a writer comes: after two seconds a watchdog opens the
+// other end (and closes it), so that a faulty reader fails instead of hanging.
+class Fifo {
+public:
+    explicit Fifo(QString path) : path_(std::move(path))
+    {
+        ok_ = ::mkfifo(QFile::encodeName(path_).constData(), 0600) == 0;
+        if (ok_) watchdog_ = std::thread([this] { watch(); });
+    }
+    ~Fifo()
+    {
+        stop_ = true;
+        if (watchdog_.joinable()) watchdog_.join();
+        ::unlink(QFile::encodeName(path_).constData());
+    }
+    Fifo(const Fifo&) = delete;
+    Fifo& operator=(const Fifo&) = delete;
+    bool ok() const { return ok_; }
+    const QString& path() const { return path_; }
+    // Whether someone had opened it to read and waited on it.
+    bool waitedOn() const { return waitedOn_; }
+
+private:
+    void watch()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        while (!stop_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) continue;
+            // Succeeds only while a reader has it open.
+            const int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                waitedOn_ = true;
+                ::close(fd);
+            }
+        }
+    }
+    QString path_;
+    bool ok_ = false;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> waitedOn_{false};
+    std::thread watchdog_;
+};
+
+// A symbolic link, removed afterwards.
+class Link {
+public:
+    Link(const QString& target, QString path) : path_(std::move(path)) { ok_ = QFile::link(target, path_); }
+    ~Link() { QFile::remove(path_); }
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+    bool ok() const { return ok_; }
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+    bool ok_ = false;
+};
+
+// A throw-away program folder (modules/, assets/, xml/) that the runtime
+// reads from while it lives; the previous one comes back afterwards.
+class TempProgramDir {
+public:
+    TempProgramDir() : previous_(lab::files::programDir())
+    {
+        for (const char* d : {"modules", "assets", "xml"}) QDir().mkpath(dir_.path() + QLatin1Char('/') + QLatin1String(d));
+        lab::files::setProgramDir(dir_.path());
+    }
+    ~TempProgramDir() { lab::files::setProgramDir(previous_); }
+    TempProgramDir(const TempProgramDir&) = delete;
+    TempProgramDir& operator=(const TempProgramDir&) = delete;
+    QString path(const QString& relative) const { return dir_.path() + QLatin1Char('/') + relative; }
+    // The folder the program was run from.
+    const QString& previous() const { return previous_; }
+    bool write(const QString& relative, const QByteArray& bytes) const
+    {
+        QFile f(path(relative));
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
 
 }

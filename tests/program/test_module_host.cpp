@@ -2,7 +2,7 @@
 // refusing what is not a module, and unloading with nothing left running.
 #include <gtest/gtest.h>
 #include <QFile>
-#include <QLibrary>
+#include <dlfcn.h>
 #include <memory>
 #include "platform/Files.h"
 #include "platform/ModuleHost.h"
@@ -21,8 +21,16 @@ namespace {
 
 const QString kFixture = QStringLiteral("Fixture");
 
+// Whether the process holds a library file loaded (asked without loading it).
+bool fileLoaded(const QString& path)
+{
+    void* h = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_NOLOAD);
+    if (h) dlclose(h);
+    return h != nullptr;
+}
+
 // Whether any part of the program holds the module file loaded.
-bool libraryLoaded(const QString& module) { return QLibrary(ModuleHost::libraryPath(module)).isLoaded(); }
+bool libraryLoaded(const QString& module) { return fileLoaded(ModuleHost::libraryPath(module)); }
 
 // A host whose container sits at (100, 50) inside a shell of its own, on a
 // stage with a recording sound sink.

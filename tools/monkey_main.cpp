@@ -279,7 +279,7 @@ private:
     const Prop* panelShown() const
     {
         Prop* r = root();
-        PropRef panel = r ? r->child(QStringLiteral("accesTP")) : PropRef();
+        PropRef panel = r ? r->probe(QStringLiteral("accesTP")) : PropRef();
         return panel && panel->visible() ? panel.get() : nullptr;
     }
     // A module that is built, for the items whose own is not.

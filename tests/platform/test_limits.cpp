@@ -85,7 +85,7 @@ TEST_P(Nesting, InstancesNestAtMost256LevelsWithoutRecursion)
         int levels = 0;
         while (p) {
             ++levels;
-            p = p->child("c");
+            p = p->probe("c");
         }
         EXPECT_EQ(levels, c.chain);
         const QImage shot = kit.screenshot();

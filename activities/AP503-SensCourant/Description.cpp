@@ -36,10 +36,10 @@ const TexteNumerote kTextes[] = {
     {"message37", "Le moteur tourne dans le sens inverse des aiguilles d'une montre.\n"},
 
     {"message40", "Comment fonctionne une diode\u00a0?\n"},
-    {"message41", "Procède par étape à l'aide de la règle ci-dessous et note tes observations.\n"},
+    {"message41", "Procède étape par étape, à l'aide de la règle ci-dessous, et note tes observations.\n"},
     {"message42", "Une diode est un dipôle qui fonctionne comme une barrière anti-retour pour les voitures\u00a0:\n"},
-    {"message43", "la voiture roule dans le sens autorisé\u00a0: elle passe.\n"},
-    {"message44", "la voiture roule dans le sens interdit\u00a0: elle est bloquée.\n"},
+    {"message43", "La voiture roule dans le sens autorisé\u00a0: elle passe.\n"},
+    {"message44", "La voiture roule dans le sens interdit\u00a0: elle est bloquée.\n"},
     {"message45", "Voici le schéma normalisé d'un circuit avec une diode et une lampe.\n"
                   "Observe leur comportement quand un courant circule.\n"},
     {"message46", "Dans le sens passant, la diode laisse passer le courant\u00a0: la lampe brille.\n"},
@@ -61,7 +61,7 @@ const TexteNumerote kTextes[] = {
     {"message62", "Appuie sur le bouton «\u00a0Boucle\u00a0» et garde la souris dessus pour la tracer."},
     {"message63", "Le circuit est fermé\u00a0: la boucle montre le chemin suivi par le courant."},
     {"message64", "Ouvre l'interrupteur, puis appuie sur le bouton «\u00a0Boucle\u00a0»."},
-    {"message65", "Le circuit est ouvert\u00a0: le courant ne circule pas, la boucle ne peut pas être tracée."},
+    {"message65", "Le circuit est ouvert\u00a0: le courant ne circule pas, la boucle ne peut pas être tracée jusqu'au bout."},
 };
 
 }

@@ -10,15 +10,18 @@ EcranBoucle::EcranBoucle(CoquilleActivite& a) : Ecran(a)
     description.etiquetteSuite = QStringLiteral("Répondre aux questions");
     description.miseEnPage = MiseEnPage::sautsSimples;
     description.avecBulle = false;
-    // The loop's button works at every step. The switch is inert until the
-    // first loop is drawn, also after "Recommencer l'activité": a switch that
-    // answered without the hand at step 0 could be left open with no sign of
-    // how to close it again.
+    // The loop's button works at every step. The switch answers from step 1
+    // on, and keeps answering after "Recommencer l'activité" within the visit,
+    // without its hand until step 1 comes again: opened at step 0, the loop
+    // stops at the switch until it is closed again.
     vivants_.ligne(QStringLiteral("btBoucle"), {},
                    {{EventType::Press, this, &EcranBoucle::dessinerBoucle}, {EventType::Out, this, &EcranBoucle::masquerBoucle}});
-    vivants_.ligne(QStringLiteral("interrupteur"), [this] { return etape >= 1; },
-                   {{EventType::Press, this, &EcranBoucle::onOffInterrupteur}});
+    vivants_.ligne(QStringLiteral("interrupteur"), [this] { return etape >= 1 || interrupteurArme_; },
+                   {{EventType::Press, this, &EcranBoucle::onOffInterrupteur}}, Vivacite::sourisActive);
+    vivants_.ligne(QStringLiteral("interrupteur"), [this] { return etape >= 1; }, {});
 }
+
+void EcranBoucle::valeursEntree() { interrupteurArme_ = false; }
 
 void EcranBoucle::initialiserImg()
 {
@@ -41,6 +44,8 @@ void EcranBoucle::actualiserImg(Event&)
     schemLD->gotoAndStop(position);
     prop(QStringLiteral("lampe.ampoule"))->gotoAndStop(position);
     if (ouvert && boucle->currentFrame() == kBoucleInterrupteur) boucle->stop();
+
+    if (etape >= 1) interrupteurArme_ = true;
 
     // Exclusive rows.
     switch (etape) {

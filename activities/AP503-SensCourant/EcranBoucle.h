@@ -8,6 +8,7 @@ namespace ap503 {
 class EcranBoucle : public lab::fw::Ecran {
 public:
     explicit EcranBoucle(lab::fw::CoquilleActivite& a);
+    void valeursEntree() override;
     void initialiserImg() override;
     void actualiserImg(lab::Event& e) override;
 
@@ -17,6 +18,9 @@ public:
 
     // The loop's frame at the switch's upper contact.
     static constexpr int kBoucleInterrupteur = 75;
+
+private:
+    bool interrupteurArme_ = false;  // step 1 reached within this visit
 };
 
 }

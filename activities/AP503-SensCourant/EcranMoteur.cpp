@@ -4,6 +4,7 @@
 #include "framework/shell/CoquilleActivite.h"
 #include "platform/Helpers.h"
 #include "platform/Scope.h"
+#include "platform/Stage.h"
 
 using namespace lab;
 using namespace lab::fw;
@@ -12,9 +13,14 @@ namespace ap503 {
 
 namespace {
 const QString kFils[] = {QStringLiteral("conducteur1"), QStringLiteral("conducteur2")};
-// The terminals' targets, a plug's grip above them: a plug dropped over one
-// snaps there.
-const char* const kCibles[] = {"cible1", "cible2", "cible3", "cible4"};
+// The four terminals, each with the point where a plug's top goes once its
+// metal tip is pushed into it, in the order a drop tries them.
+struct Branchement {
+    const char* borne;
+    const char* cible;
+};
+const Branchement kBornes[] = {
+    {"pile.borneP", "cible1"}, {"pile.borneM", "cible2"}, {"moteur.borneR", "cible3"}, {"moteur.borneN", "cible4"}};
 }
 
 EcranMoteur::EcranMoteur(CoquilleActivite& a) : Ecran(a)
@@ -26,21 +32,26 @@ EcranMoteur::EcranMoteur(CoquilleActivite& a) : Ecran(a)
     for (const QString& fil : kFils) {
         for (const char* cote : {"p_g", "p_d"}) {
             const QString fiche = fil + QLatin1Char('.') + QString::fromUtf8(cote);
-            Deplacement::Reglages r{.chemin = fiche, .rectangle = Fil::kZone};
-            for (const char* cible : kCibles)
-                r.zones.push_back({.cible = QString::fromUtf8(cible),
-                                   .effet = [this, fiche, c = QString::fromUtf8(cible)] { poserFiche(fiche, c); }});
+            // A plug lands where its metal tip is dropped over a terminal. It
+            // is dropped wherever the button is released, also over another
+            // plug that lies above it.
+            Deplacement::Reglages r{.chemin = fiche, .partie = QStringLiteral("metal"), .rectangle = Fil::kZone, .relacheSurScene = true};
+            for (const Branchement& b : kBornes)
+                r.zones.push_back({.cible = QString::fromUtf8(b.borne), .effet = [this, fiche, c = QString::fromUtf8(b.cible)] {
+                                       poserFiche(fiche, c);
+                                       suivreCircuit();
+                                   }});
             r.aLaPression = [this](Prop& p) {
                 conducteurPremierPlan();
                 p.child(QStringLiteral("metal"))->setVisible(true);
             };
             // Over no terminal, the plug lands on its wire's grid.
-            r.auRetour = [](Prop& p) { p.setPosition(roundHalfUp(p.x() / 10) * 10, roundHalfUp(p.y() / 10) * 10); };
+            r.auRetour = [this](Prop& p) {
+                p.setPosition(roundHalfUp(p.x() / 10) * 10, roundHalfUp(p.y() / 10) * 10);
+                suivreCircuit();
+            };
             Deplacement& d = deplacement(std::move(r));
-            vivants_.ligne(fiche, {},
-                           {{EventType::Press, &d, &Deplacement::presser},
-                            {EventType::Release, &d, &Deplacement::relacher},
-                            {EventType::Move, this, &EcranMoteur::positionnerDepartRotation}});
+            vivants_.ligne(fiche, {}, {{EventType::Press, &d, &Deplacement::presser}, {EventType::Release, &d, &Deplacement::relacher}});
         }
     }
 }
@@ -105,14 +116,23 @@ void EcranMoteur::poserFiche(const QString& fiche, const QString& cible)
     f->child(QStringLiteral("metal"))->setVisible(false);
 }
 
-bool EcranMoteur::relie(const QString& nom, const PropRef& a, const PropRef& b) const
+bool EcranMoteur::tenue(const PropRef& fiche) const
 {
-    PropRef fil = prop(nom);
-    PropRef g = fil->child(QStringLiteral("p_g")), d = fil->child(QStringLiteral("p_d"));
-    return (g->hitTestObject(a) && d->hitTestObject(b)) || (d->hitTestObject(a) && g->hitTestObject(b));
+    return activite.scope().stage().dragged().get() == fiche.get();
 }
 
-void EcranMoteur::positionnerDepartRotation(Event&)
+bool EcranMoteur::relie(const QString& nom, const PropRef& a, const PropRef& b) const
+{
+    // A plug joins a terminal when it rests with its tip in it; a held plug
+    // joins nothing, whatever it passes over.
+    PropRef fil = prop(nom);
+    PropRef g = fil->child(QStringLiteral("p_g")), d = fil->child(QStringLiteral("p_d"));
+    if (tenue(g) || tenue(d)) return false;
+    auto dans = [](const PropRef& fiche, const PropRef& borne) { return fiche->child(QStringLiteral("metal"))->hitTestObject(borne); };
+    return (dans(g, a) && dans(d, b)) || (dans(d, a) && dans(g, b));
+}
+
+void EcranMoteur::suivreCircuit()
 {
     PropRef borneP = prop(QStringLiteral("pile.borneP")), borneM = prop(QStringLiteral("pile.borneM"));
     auto tension = [&](const PropRef& borne) -> unsigned {
@@ -120,8 +140,12 @@ void EcranMoteur::positionnerDepartRotation(Event&)
         if (relie(kFils[0], borneM, borne) || relie(kFils[1], borneM, borne)) return 2;
         return 0;
     };
-    tensR = tension(prop(QStringLiteral("moteur.borneR")));
-    tensN = tension(prop(QStringLiteral("moteur.borneN")));
+    const unsigned r = tension(prop(QStringLiteral("moteur.borneR")));
+    const unsigned n = tension(prop(QStringLiteral("moteur.borneN")));
+    // A circuit unchanged leaves a turning motor turning.
+    if (r == tensR && n == tensN) return;
+    tensR = r;
+    tensN = n;
     PropRef moteur = prop(QStringLiteral("moteur"));
     PropRef fleche = prop(QStringLiteral("flecheRota"));
     if (tensR == 1 && tensN == 2) {
@@ -147,19 +171,23 @@ bool EcranMoteur::courtCircuit() const
     PropRef f1 = prop(kFils[0]), f2 = prop(kFils[1]);
     const PropRef fiches1[] = {f1->child(QStringLiteral("p_g")), f1->child(QStringLiteral("p_d"))};
     const PropRef fiches2[] = {f2->child(QStringLiteral("p_g")), f2->child(QStringLiteral("p_d"))};
+    for (const PropRef* fiches : {fiches1, fiches2})
+        if (tenue(fiches[0]) || tenue(fiches[1])) return false;
+    auto dans = [](const PropRef& fiche, const PropRef& borne) { return fiche->child(QStringLiteral("metal"))->hitTestObject(borne); };
     const std::pair<PropRef, PropRef> bornes[] = {{borneP, borneM}, {borneM, borneP}};
     // A plug of the first wire on one terminal, its other plug on a plug of
     // the second wire, whose other plug is on the other terminal.
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j)
             for (const auto& [a, b] : bornes)
-                if (fiches1[i]->hitTestObject(a) && fiches1[1 - i]->hitTestObject(fiches2[j]) && fiches2[1 - j]->hitTestObject(b))
+                if (dans(fiches1[i], a) && fiches1[1 - i]->hitTestObject(fiches2[j]) && dans(fiches2[1 - j], b))
                     return true;
     return false;
 }
 
 void EcranMoteur::actualiserImg(Event&)
 {
+    suivreCircuit();
     PropRef pile = prop(QStringLiteral("pile"));
     PropRef moteur = prop(QStringLiteral("moteur"));
     bool auDepart = true;
@@ -177,6 +205,9 @@ void EcranMoteur::actualiserImg(Event&)
     } else if (moteur->currentFrame() == 14) {
         vuAntihoraire = true;
         lignes("message37", "saut", garder, garder);
+    } else if (activite.ligne(2) == texte("message35")) {
+        // The short circuit undone: its warning goes with it.
+        lignes("saut", "saut", garder, garder);
     }
     if (!vuHoraire && !vuAntihoraire) lignes(garder, garder, "saut", garder);
     else if (vuHoraire && vuAntihoraire) lignes(garder, garder, "message34", "message94");

@@ -18,8 +18,10 @@ public:
     // Creates the two wires on the display (if not there).
     void creerConducteurs();
     void conducteurPremierPlan();
-    void positionnerDepartRotation(lab::Event& e);
-    // A wire's plugs lie one on each of the two terminals.
+    // The motor, its arrow and the schematic follow the wiring the plugs at
+    // rest make (a change of it only: a turning motor keeps turning).
+    void suivreCircuit();
+    // A wire's plugs rest one on each of the two terminals.
     bool relie(const QString& fil, const lab::PropRef& a, const lab::PropRef& b) const;
     bool courtCircuit() const;
 
@@ -31,6 +33,7 @@ public:
 
 private:
     void poserFiche(const QString& fiche, const QString& cible);
+    bool tenue(const lab::PropRef& fiche) const;
 };
 
 }

@@ -72,7 +72,7 @@ const TexteNumerote kTextes[] = {
     {"message40", "On reconnaît une réaction chimique quand des corps disparaissent\net que d'autres corps se forment."},
     {"message41", "Les corps qui disparaissent sont appelés les «\u00A0réactifs\u00A0»."},
     {"message42", "Ceux qui se forment sont appelés les «\u00A0produits\u00A0»."},
-    {"message43", "Procède par étape à l'aide de la règle ci-contre pour les identifier."},
+    {"message43", "Procède étape par étape, à l'aide de la règle ci-contre, pour les identifier."},
     {"message440", "Cas d'une combustion complète \n"},
     {"message441", "Au début, 2 corps sont présents\u00A0:\n"
                    "1) le méthane, qui arrive par le tuyau d'alimentation\u00A0;\n"
@@ -100,7 +100,7 @@ const TexteNumerote kTextes[] = {
 
     // screen 5: dangers
     {"message50", "Une combustion est dangereuse\u00A0: incendie, explosion, asphyxie par la fumée."},
-    {"message51", "Incomplète, elle produit du monoxyde de carbone, mortel et indétectable."},
+    {"message51", "Incomplète, elle produit du monoxyde de carbone, mortel, invisible et inodore."},
     {"message52", "Pour éviter les dégagements de monoxyde de carbone,\nil faut respecter au moins\n2 règles de sécurité."},
     {"message53", "Clique sur les 2 pastilles numérotées\npour les découvrir."},
     {"message54", "Pour éviter les dégagements de monoxyde de carbone,\nil faut respecter au moins 2 règles de sécurité\u00A0:"},

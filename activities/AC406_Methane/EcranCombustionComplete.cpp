@@ -85,7 +85,7 @@ EcranCombustionComplete::EcranCombustionComplete(CoquilleActivite& a) : Ecran(a)
     // to take it away.
     Deplacement& tube = deplacement(
         {.chemin = u"mainPinceTub"_s,
-         .partie = u"main0"_s,
+         .partie = u"main0.tube"_s,  // the tube it holds, not the holder
          .zones = {{.cible = u"bunsen.flamme"_s,
                     .bornes = [](double x, double y) { return entre(x, 600, 660) && y < 140; },
                     .point = kTubeAuFeu,
@@ -104,6 +104,7 @@ EcranCombustionComplete::EcranCombustionComplete(CoquilleActivite& a) : Ecran(a)
                     .point = kBouteilleSurTube,
                     .effet = [this] { prop(u"bouteille"_s)->play(); etape = 18; }}},
          .maison = kMaisonBouteille,
+         .relacheSurScene = true,  // whatever lies over it, a release ends the pouring move
          .aLaPression = [](Prop& p) { p.gotoAndStop(2); },
          .auRetour = [](Prop& p) { p.gotoAndStop(2); }});
 
@@ -128,6 +129,9 @@ void EcranCombustionComplete::initialiserImg()
     restaurerTout();
     prop(u"paillasse"_s)->gotoAndStop(6);
     prop(u"mainSulfate.main.cuillere.sulfate"_s)->setVisible(false);  // the spoon comes empty
+    PropRef mainSulfate = prop(u"mainSulfate"_s);
+    mainSulfate->setMouseEnabled(true);
+    mainSulfate->setMouseChildren(true);
     etape = 0;
     actionFin = false;
 }
@@ -238,6 +242,10 @@ void EcranCombustionComplete::actualiserImg(Event&)
     }
     if (etape == 12) {
         lignes("message230", vide, vide, vide);
+        // A spoon hand left half-way over the bench takes no pointer any more:
+        // a release over it must reach the props beneath.
+        mainSulfate->setMouseEnabled(false);
+        mainSulfate->setMouseChildren(false);
         soucoupe->gotoAndStop(soucoupe->totalFrames());
         if (jouerJusquaImage(mainPinceTub, kPriseTenue)) {
             tube->setVisible(false);

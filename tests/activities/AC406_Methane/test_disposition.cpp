@@ -19,6 +19,8 @@ const QRectF kCoinSommaire(900, 0, 124, 80);
 const std::set<QString> kCoquille = {u"affichage"_s, u"affichage2"_s, u"bulle"_s, u"badgeEtape"_s, u"libelleEtape"_s,
                                      u"etiquetEtape"_s, u"btIndex"_s, u"btReset"_s, u"btSuite"_s, u"panneau"_s};
 
+const std::set<QString> kTenuAuFeu = {u"mainPinceCoupel"_s, u"mainPinceTub"_s};
+
 const std::map<QString, int> kImageTenue = {
     {u"mainAllum"_s, 16}, {u"mainPinceCoupel"_s, 15}, {u"mainSulfate"_s, 11}, {u"mainPinceTub"_s, 15}, {u"bouteille"_s, 2}};
 
@@ -65,7 +67,7 @@ protected:
 
 }
 
-TEST_F(DispositionMethane, DISABLED_NothingLiesUnderSommaireAndNoBenchPropCoversThePanel)
+TEST_F(DispositionMethane, NothingLiesUnderSommaireAndNoBenchPropCoversThePanel)
 {
     verifierCoin(1);
     for (int k = 2; k <= act->ecranQuestions(); ++k) {
@@ -77,6 +79,9 @@ TEST_F(DispositionMethane, DISABLED_NothingLiesUnderSommaireAndNoBenchPropCovers
         fw::Ecran* e = act->ecranObjet(k);
         ASSERT_TRUE(e);
         for (const auto& d : e->deplacements()) {
+            // The tongs and the holder change their picture over the flame:
+            // the next test poses them as they are there.
+            if (kTenuAuFeu.count(d->reglages().chemin)) continue;
             PropRef p = d->prop();
             for (const fw::ZoneDepot& z : d->reglages().zones) {
                 if (!z.point) continue;
@@ -94,7 +99,7 @@ TEST_F(DispositionMethane, DISABLED_NothingLiesUnderSommaireAndNoBenchPropCovers
 // What the tongs and the holder show once they hold their object over the
 // flame at their snap points (the saucer, the turned tube): over the burner,
 // below the panel.
-TEST_F(DispositionMethane, DISABLED_WhatIsHeldOverTheFlameStaysBelowThePanel)
+TEST_F(DispositionMethane, WhatIsHeldOverTheFlameStaysBelowThePanel)
 {
     struct Cas {
         int ecran;
@@ -114,8 +119,14 @@ TEST_F(DispositionMethane, DISABLED_WhatIsHeldOverTheFlameStaysBelowThePanel)
         p->gotoAndStop(15);
         p->find(u"main0"_s)->gotoAndStop(c.image);
         p->setPosition(c.point.x(), c.point.y());
-        EXPECT_FALSE(p->boundsIn(nullptr).intersects(textePanneau()));
-        const QRectF bec = at(u"bunsen"_s)->boundsIn(nullptr);
+        // Each drawn piece, not their union: the tube stands left of the panel
+        // while the hand holding it is below.
+        const QRectF texte = textePanneau();
+        p->forEach([&](Prop& piece) {
+            if (!piece.children().empty() || !montre(piece)) return;
+            EXPECT_FALSE(piece.boundsIn(nullptr).intersects(texte)) << piece.path().toStdString() << " over the panel's text";
+        });
+        const QRectF bec = at(u"bunsen.flamme"_s)->boundsIn(nullptr);
         const double gauche = p->find(c.chemin == u"mainPinceTub"_s ? u"main0.tube"_s : u"main0"_s)->boundsIn(nullptr).left();
         EXPECT_GT(gauche, bec.left() - 40);
         EXPECT_LT(gauche, bec.center().x());

@@ -6,8 +6,8 @@ namespace ap503 {
 
 namespace {
 
-// The panel of screens 2 to 5 joins its lines as they are: a text ends with
-// the line break that follows it there; "saut" is an empty line.
+// Screens 2 to 5 join their panel lines as they are: the line breaks go with
+// the names they write ("message20\n", "\n" for an empty line).
 const TexteNumerote kTextes[] = {
     {"message10", "Dans cette activité, tu vas\u00a0:"},
     {"message11", "1) brancher un moteur électrique dans un circuit et connaître son symbole\u00a0;"},
@@ -16,45 +16,42 @@ const TexteNumerote kTextes[] = {
     {"message14", "4) déterminer le sens conventionnel du courant\u00a0;"},
     {"message15", "5) tracer une boucle de courant\u00a0;"},
     {"message16", "6) enfin, tester tes connaissances."},
-    {"saut", "\n"},
 
-    {"message20", "Le circuit ci-dessous comporte une pile, un interrupteur et un moteur.\n"},
-    {"message21", "Passe la souris sur chaque élément du circuit pour découvrir son nom et son symbole.\n"},
-    {"message22", "Dans un schéma, chaque élément est représenté par un symbole normalisé.\n"},
-    {"message23", "Les dipôles sont reliés par des traits horizontaux et verticaux.\n"},
-    {"message24", "Dans cet exemple, l'interrupteur est ouvert\u00a0: le circuit est ouvert et le moteur est arrêté.\n"},
-    {"message25", "\nClique sur l'interrupteur pour le fermer."},
-    {"message26", "Dans cet exemple, l'interrupteur est fermé\u00a0: le circuit est fermé et le moteur tourne.\n"},
+    {"message20", "Le circuit ci-dessous comporte une pile, un interrupteur et un moteur."},
+    {"message21", "Passe la souris sur chaque élément du circuit pour découvrir son nom et son symbole."},
+    {"message22", "Dans un schéma, chaque élément est représenté par un symbole normalisé."},
+    {"message23", "Les dipôles sont reliés par des traits horizontaux et verticaux."},
+    {"message24", "Dans cet exemple, l'interrupteur est ouvert\u00a0: le circuit est ouvert et le moteur est arrêté."},
+    {"message25", "Clique sur l'interrupteur pour le fermer."},
+    {"message26", "Dans cet exemple, l'interrupteur est fermé\u00a0: le circuit est fermé et le moteur tourne."},
 
-    {"message30", "Tu veux faire tourner un moteur électrique à l'aide d'une pile.\n"},
-    {"message31", "Réalise le circuit avec les fils posés sur l'étagère.\n"},
-    {"message32", "Tu peux t'aider du schéma ci-contre.\n"},
+    {"message30", "Tu veux faire tourner un moteur électrique à l'aide d'une pile."},
+    {"message31", "Réalise le circuit avec les fils posés sur l'étagère."},
+    {"message32", "Tu peux t'aider du schéma ci-contre."},
     {"message33", "Modifie maintenant ton circuit pour que le moteur tourne dans l'autre sens."},
-    {"message34", "Pourquoi peut-on dire que le courant électrique circule dans un sens donné\u00a0?\n"},
-    {"message35", "Attention, la pile est en court-circuit !\n"},
-    {"message36", "Le moteur tourne dans le sens des aiguilles d'une montre.\n"},
-    {"message37", "Le moteur tourne dans le sens inverse des aiguilles d'une montre.\n"},
+    {"message34", "Pourquoi peut-on dire que le courant électrique circule dans un sens donné\u00a0?"},
+    {"message35", "Attention, la pile est en court-circuit !"},
+    {"message36", "Le moteur tourne dans le sens des aiguilles d'une montre."},
+    {"message37", "Le moteur tourne dans le sens inverse des aiguilles d'une montre."},
 
-    {"message40", "Comment fonctionne une diode\u00a0?\n"},
-    {"message41", "Procède étape par étape, à l'aide de la règle ci-dessous, et note tes observations.\n"},
-    {"message42", "Une diode est un dipôle qui fonctionne comme une barrière anti-retour pour les voitures\u00a0:\n"},
-    {"message43", "La voiture roule dans le sens autorisé\u00a0: elle passe.\n"},
-    {"message44", "La voiture roule dans le sens interdit\u00a0: elle est bloquée.\n"},
+    {"message40", "Comment fonctionne une diode\u00a0?"},
+    {"message41", "Procède étape par étape, à l'aide de la règle ci-dessous, et note tes observations."},
+    {"message42", "Une diode est un dipôle qui fonctionne comme une barrière anti-retour pour les voitures\u00a0:"},
+    {"message43", "La voiture roule dans le sens autorisé\u00a0: elle passe."},
+    {"message44", "La voiture roule dans le sens interdit\u00a0: elle est bloquée."},
     {"message45", "Voici le schéma normalisé d'un circuit avec une diode et une lampe.\n"
-                  "Observe leur comportement quand un courant circule.\n"},
-    {"message46", "Dans le sens passant, la diode laisse passer le courant\u00a0: la lampe brille.\n"},
-    {"message47", "La diode se comporte alors comme un interrupteur fermé.\n"},
-    {"message48", "Dans le sens bloquant, la diode ne laisse pas passer le courant\u00a0: la lampe ne brille pas.\n"},
+                  "Observe leur comportement quand un courant circule."},
+    {"message46", "Dans le sens passant, la diode laisse passer le courant\u00a0: la lampe brille."},
+    {"message47", "La diode se comporte alors comme un interrupteur fermé."},
+    {"message48", "Dans le sens bloquant, la diode ne laisse pas passer le courant\u00a0: la lampe ne brille pas."},
 
-    {"message50", "Tu disposes d'une pile, d'une lampe, d'une diode et de fils de connexion.\n"},
-    {"message51", "Branche les fils sur les bornes de la diode et observe la lampe.\n"},
-    {"message52", "Dessine le schéma de ce circuit en indiquant les bornes (+) et (−) de la pile.\n"},
-    {"message53", "La lampe brille-t-elle\u00a0? Pourquoi\u00a0?\n"},
+    {"message50", "Tu disposes d'une pile, d'une lampe, d'une diode et de fils de connexion."},
+    {"message51", "Branche les fils sur les bornes de la diode et observe la lampe."},
+    {"message52", "Dessine le schéma de ce circuit en indiquant les bornes (+) et (−) de la pile."},
+    {"message53", "La lampe brille-t-elle\u00a0? Pourquoi\u00a0?"},
     {"message54", "Inverse les fils sur les bornes de la diode et observe la lampe."},
-    {"message55", "Quand la lampe brille, le symbole de la diode indique le sens du courant.\n"},
-    // The same, after an empty line.
-    {"message55bis", "\nQuand la lampe brille, le symbole de la diode indique le sens du courant.\n"},
-    {"message56", "Peux-tu en déduire le sens du courant\u00a0?\n"},
+    {"message55", "Quand la lampe brille, le symbole de la diode indique le sens du courant."},
+        {"message56", "Peux-tu en déduire le sens du courant\u00a0?"},
 
     {"message60", "Une boucle de courant est un tracé qui montre le chemin suivi par le courant dans un circuit."},
     {"message61", "Elle part de la borne (+) de la pile, suit les fils et arrive à la borne (−)."},

@@ -60,27 +60,27 @@ void EcranDiode::actualiserImg(Event&)
 
     switch (image) {
     case 1:
-        lignes("message40", "message41", "saut", "saut");
+        lignes("message40\n", "message41\n", "\n", "\n");
         anti->gotoAndStop(1);
         break;
     case 2:
-        lignes("message42", "saut", "saut", "saut");
+        lignes("message42\n", "\n", "\n", "\n");
         anti->gotoAndStop(1);
         break;
     case 3:
-        lignes("message42", "message43", "saut", "saut");
+        lignes("message42\n", "message43\n", "\n", "\n");
         if (!relache) poserVoitureTenue(3);
         else if (anti->currentFrame() < kVoiturePassee) anti->play();
         else anti->gotoAndStop(kVoiturePassee);
         break;
     case 4:
-        lignes("message42", "saut", "message44", "saut");
+        lignes("message42\n", "\n", "message44\n", "\n");
         if (!relache) poserVoitureTenue(4);
         else if (anti->currentFrame() == kVoiturePassee) anti->play();
         break;
-    case 5: lignes("message45", "saut", "saut", "saut"); break;
-    case 6: lignes("saut", "message46", "message47", "saut"); break;
-    case 7: lignes("saut", "message48", "saut", "message94"); break;
+    case 5: lignes("message45\n", "\n", "\n", "\n"); break;
+    case 6: lignes("\n", "message46\n", "message47\n", "\n"); break;
+    case 7: lignes("\n", "message48\n", "\n", "message94"); break;
     default: break;
     }
 }

@@ -95,7 +95,7 @@ void EcranMoteur::initialiserImg()
     }
     vuHoraire = vuAntihoraire = false;
     tensR = tensN = 0;
-    lignes("message30", "message31", "message32", "saut");
+    lignes("message30\n", "message31\n", "message32\n", "\n");
 }
 
 void EcranMoteur::conducteurPremierPlan()
@@ -196,22 +196,22 @@ void EcranMoteur::actualiserImg(Event&)
         auDepart = auDepart && fil->child(QStringLiteral("p_g"))->x() == -20 && fil->child(QStringLiteral("p_d"))->x() == 20;
     }
     if (auDepart) {
-        lignes("message30", "message31", garder, garder);
+        lignes("message30\n", "message31\n", garder, garder);
     } else if (pile->currentFrame() == 2) {
-        lignes("saut", "message35", garder, garder);
+        lignes("\n", "message35\n", garder, garder);
     } else if (moteur->currentFrame() == 2) {
         vuHoraire = true;
-        lignes("message36", "saut", garder, garder);
+        lignes("message36\n", "\n", garder, garder);
     } else if (moteur->currentFrame() == 14) {
         vuAntihoraire = true;
-        lignes("message37", "saut", garder, garder);
-    } else if (activite.ligne(2) == texte("message35")) {
+        lignes("message37\n", "\n", garder, garder);
+    } else if (activite.ligne(2).startsWith(texte(QStringLiteral("message35")))) {
         // The short circuit undone: its warning goes with it.
-        lignes("saut", "saut", garder, garder);
+        lignes("\n", "\n", garder, garder);
     }
-    if (!vuHoraire && !vuAntihoraire) lignes(garder, garder, "saut", garder);
-    else if (vuHoraire && vuAntihoraire) lignes(garder, garder, "message34", "message94");
-    else lignes(garder, garder, "saut", "message33");
+    if (!vuHoraire && !vuAntihoraire) lignes(garder, garder, "\n", garder);
+    else if (vuHoraire && vuAntihoraire) lignes(garder, garder, "message34\n", "message94");
+    else lignes(garder, garder, "\n", "message33");
     if (courtCircuit()) {
         pile->gotoAndStop(2);
         moteur->stop();

@@ -74,10 +74,10 @@ void EcranPolarite::actualiserImg(Event&)
 {
     PropRef schema = prop(QStringLiteral("schemaElec"));
     const bool montre = schema->visible();
-    if (!vuPassant && !vuBloquant) lignes("message50", "message51", "saut", vide);
-    else if (vuPassant && vuBloquant && montre) lignes("message52", "message53", "message55bis", "message56");
-    else if (vuPassant && vuBloquant) lignes("message55", "message56", "saut", "message94");
-    else lignes(montre ? "message52" : "saut", montre ? "message53" : "saut", "saut", "message54");
+    if (!vuPassant && !vuBloquant) lignes("message50\n", "message51\n", "\n", vide);
+    else if (vuPassant && vuBloquant && montre) lignes("message52\n", "message53\n", "\nmessage55\n", "message56\n");
+    else if (vuPassant && vuBloquant) lignes("message55\n", "message56\n", "\n", "message94");
+    else lignes(montre ? "message52\n" : "\n", montre ? "message53\n" : "\n", "\n", "message54");
 
     PropRef gauche = prop(kConducteurs[0]), droit = prop(kConducteurs[1]);
     PropRef ficheG = gauche->child(QStringLiteral("p_d")), ficheD = droit->child(QStringLiteral("p_d"));

@@ -49,18 +49,18 @@ void EcranSymboles::actualiserImg(Event&)
     switch (etape) {
     case 0:
         if (vus[0] && vus[1] && vus[2]) {
-            lignes("message22", "message23", "message24", "message25");
+            lignes("message22\n", "message23\n", "message24\n", "\nmessage25");
             etape = 1;
         } else if (vus[0] || vus[1] || vus[2]) {
-            lignes("message21", "saut", "message22", vide);
+            lignes("message21\n", "\n", "message22\n", vide);
         } else {
-            lignes("message20", "saut", "message21", vide);
+            lignes("message20\n", "\n", "message21\n", vide);
         }
         break;
     case 1:
         if (position == 2) etape = 2;
         break;
-    case 2: lignes("saut", position == 2 ? "message26" : "message24", "saut", "message94"); break;
+    case 2: lignes("\n", position == 2 ? "message26\n" : "message24\n", "\n", "message94"); break;
     default: break;
     }
 }

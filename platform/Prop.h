@@ -116,7 +116,8 @@ public:
     // Back to the state the library gives it on its parent's current frame:
     // frame 1 (playing if its symbol plays), position, scale, rotation,
     // opacity and visibility, and the same for its authored children. Texts,
-    // handlers, pointer flags and children that code added are kept.
+    // handlers, pointer flags and children that code added are kept; authored
+    // children that code took off are not made again.
     void restore();
 
     // --- transform and looks

@@ -1,6 +1,7 @@
 // The asset library: authoring faults reported with path and line, includes,
 // and instances made by name at run time.
 #include <gtest/gtest.h>
+#include <map>
 #include <ostream>
 #include "tests/platform/kit_support.h"
 
@@ -56,8 +57,46 @@ INSTANTIATE_TEST_SUITE_P(Assets, LibraryFault, ::testing::Values(
     FaultCase{"duplicate_symbol", "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Flask\nsymbol Main\n", 3, "duplicate symbol Flask"},
     FaultCase{"symbol_holds_itself", "symbol Main\n  art ../Fixture/flask.svg\n  place me Main\n", 3, "holds itself"},
     FaultCase{"symbols_hold_each_other", "symbol A\n  place b B\nsymbol B\n  place a A\nsymbol Main\n  place a A\n", 4, "holds itself"},
-    FaultCase{"missing_include", "include Nowhere\nsymbol Main\n", 1, "Nowhere"}
+    FaultCase{"missing_include", "include Nowhere\nsymbol Main\n", 1, "Nowhere"},
+    FaultCase{"unknown_layout", "symbol Main\n  art ../Fixture/flask.svg\n  use Nothing\n", 3, "unknown layout Nothing"},
+    FaultCase{"layout_name_twice", "symbol Flask\n  art ../Fixture/flask.svg\nlayout L\n  place f Flask\nsymbol Main\n  place f Flask\n  use L\n", 7, "duplicate name f"},
+    FaultCase{"with_unknown_item", "symbol Main\n  art ../Fixture/flask.svg\n  with f x=3\n", 3, "no item f"}
 ));
+
+// A layout's items land in the symbol that uses it, on its frames, and `with`
+// changes one of them for that symbol only.
+TEST(Assets, ALayoutIsUsedOnFramesOfItsOwnAndChangedWithWith)
+{
+    const int before = faultCount();
+    AssetDir dir(labtest::uniqueModule(),
+                 "symbol Flask\n  art ../Fixture/flask.svg\n"
+                 "layout Coin\n  place a Flask x=10 frames=1\n  place b Flask x=20 frames=2-\n  text t x=5 y=6 w=40 h=12\n"
+                 "symbol Autre frames=2\n  use Coin\n"
+                 "symbol Main frames=6\n  art ../Fixture/flask.svg\n  use Coin frames=4-5\n  with b x=99 y=7\n  with t w=80\n");
+    Library lib;
+    ASSERT_TRUE(lib.load(files::assetsDir(), dir.module()));
+    const Symbol* m = lib.find("Main");
+    ASSERT_TRUE(m);
+    std::map<QString, const Item*> items;
+    for (const Item& it : m->items) items[it.name] = &it;
+    ASSERT_TRUE(items.count("a") && items.count("b") && items.count("t"));
+    EXPECT_TRUE(items["a"]->frames.contains(4));
+    EXPECT_FALSE(items["a"]->frames.contains(5));
+    EXPECT_FALSE(items["b"]->frames.contains(4));
+    EXPECT_TRUE(items["b"]->frames.contains(5));
+    EXPECT_FALSE(items["b"]->frames.contains(6)) << "kept to the frames it is used on";
+    EXPECT_EQ(items["b"]->pose.x, 99);
+    EXPECT_EQ(items["b"]->pose.y, 7);
+    EXPECT_EQ(items["t"]->text.box.width(), 80);
+    EXPECT_EQ(items["t"]->text.box.height(), 12) << "what with does not say stays";
+    // The other user keeps the layout as written.
+    const Symbol* autre = lib.find("Autre");
+    ASSERT_TRUE(autre);
+    for (const Item& it : autre->items)
+        if (it.name == QLatin1String("b")) EXPECT_EQ(it.pose.x, 20);
+    EXPECT_FALSE(lib.has("Coin")) << "a layout is no symbol";
+    EXPECT_EQ(faultCount(), before);
+}
 
 TEST(Assets, IncludedLibraryKeepsItsPicturesRelativeToItsOwnFolder)
 {

@@ -193,3 +193,35 @@ TEST_F(Fixture, PointTestsUseTheStageBoxEdgesIncluded)
 }
 
 }
+
+namespace {
+
+// Back to the library's state on the screen shown: place, scale, opacity,
+// visibility and frame (playing as authored), children likewise; what code
+// gave it besides (handlers, texts) stays.
+TEST_F(Fixture, RestoreGivesBackTheLibrarysStateOnTheScreenShown)
+{
+    toScreen2();
+    PropRef flask = kit.find("flacon");
+    PropRef lamp = kit.find("lampe");
+    ASSERT_TRUE(flask && lamp);
+    const bool lampPlays = lamp->isPlaying();
+    flask->setPosition(12, 34);
+    flask->setScale(2);
+    flask->setAlpha(0.2);
+    flask->setVisible(false);
+    lamp->gotoAndStop(7);
+    flask->restore();
+    lamp->restore();
+    EXPECT_EQ(flask->x(), 300);
+    EXPECT_EQ(flask->y(), 470);
+    EXPECT_EQ(flask->scaleX(), 1);
+    EXPECT_EQ(flask->alpha(), 1);
+    EXPECT_TRUE(flask->visible());
+    EXPECT_EQ(lamp->currentFrame(), 1);
+    EXPECT_EQ(lamp->isPlaying(), lampPlays) << "as its symbol plays";
+    EXPECT_EQ(flask->handlerCount(EventType::Press), 1) << "handlers stay";
+    EXPECT_EQ(flask.get(), kit.find("flacon").get()) << "the same prop";
+}
+
+}

@@ -84,6 +84,8 @@ void EcranMoteur::sortie()
 void EcranMoteur::initialiserImg()
 {
     restaurer({"pile", "moteur", "schemaPile", "flecheRota"});
+    // Under the shelf the battery shows its blades cut short.
+    prop(QStringLiteral("pile.bornes"))->gotoAndStop(QStringLiteral("etagere"));
     const double xs[] = {100, 220};
     for (int k = 0; k < 2; ++k) {
         PropRef fil = prop(kFils[k]);

@@ -62,6 +62,8 @@ void EcranPolarite::quitterFiche(Event& e) { e.target->gotoAndStop(1); }
 void EcranPolarite::initialiserImg()
 {
     restaurer({"lampe", "pile", "schemaElec", "diode", "conduGauche", "conduDroit"});
+    // The battery turned round: the red lead's fixed end by its + blade.
+    prop(QStringLiteral("pile.bornes"))->gotoAndStop(QStringLiteral("inversee"));
     PropRef schema = prop(QStringLiteral("schemaElec"));
     schema->gotoAndStop(5);
     schema->child(QStringLiteral("signeM"))->gotoAndStop(2);

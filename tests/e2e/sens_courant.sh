@@ -44,18 +44,18 @@ if [ "${3:-}" = --inner ]; then
   click 200 269
   # Grips (a plug's top 10 px above the pointer): on the shelf at x 60, 140
   # (red wire) and 180, 260 (black wire), y 225. Tips in the terminals: + at
-  # (126, 244), - at (167, 228), the motor's red terminal at (322, 382), its
-  # black one at (378, 382).
-  drag 60 225 126 244
+  # (126, 252), - at (167, 246), the motor's red terminal at (288, 382), its
+  # black one at (412, 382).
+  drag 60 225 126 252
   # carried from the shelf across - on its way to the motor
   to 140 225; sleep 0.15; xdotool mousedown 1
-  for p in "150 225" "160 226" "168 227" "172 228" "176 230"; do to $p; done
+  for p in "150 230" "160 236" "168 242" "172 246" "176 248"; do to $p; done
   sleep 0.3
   pile_ok e2e-sens-courant-passage.png
-  for p in "200 260" "240 300" "280 340" "310 370" "322 382"; do to $p; done
+  for p in "200 270" "230 300" "260 340" "280 370" "288 382"; do to $p; done
   sleep 0.1; xdotool mouseup 1; sleep 0.3
-  drag 180 225 167 228
-  drag 260 225 378 382
+  drag 180 225 167 246
+  drag 260 225 412 382
   to 600 500; sleep 0.5
   # + feeds the red terminal: the card shows + at the top, and the rotation
   # arrow (anticlockwise) its head on the left.
@@ -65,10 +65,10 @@ if [ "${3:-}" = --inner ]; then
   # "Recommencer l'activité", then the other order: the red wire from -, the
   # black one from +.
   click 380 604
-  drag 60 225 167 228
-  drag 140 225 322 382
-  drag 180 225 126 244
-  drag 260 225 378 382
+  drag 60 225 167 246
+  drag 140 225 288 382
+  drag 180 225 126 252
+  drag 260 225 412 382
   to 600 500; sleep 0.5
   "$bin/grab" "$out/e2e-sens-courant-2.png" "$(sx 700)" "$(sy 253)" '#1f2933' "$(sx 700)" "$(sy 272)" '#c62828' \
     "$(sx 150)" "$(sy 385)" '#3964a5' "$(sx 398)" "$(sy 312)" '#4a90d9'

@@ -1,0 +1,82 @@
+# Sourced by the end-to-end tests that run one module alone in the real window
+# on a virtual display. The script calls `e2e_begin MODULE "$@"` first: outside
+# the virtual display it runs the script again inside one and exits with its
+# status; inside, it starts `lab MODULE` (its output in $out/e2e-MODULE.log),
+# waits for the window and defines the pointer and screen helpers below, all
+# in stage coordinates (1024 x 640, the stage scaled and centred in the window).
+# e2e_begin MODULE BIN [OUT [--inner]]: BIN the program folder, OUT where
+# the screenshots and the log go.
+e2e_begin() {
+  bin=${2:?program folder}
+  out=${3:-/tmp}
+  if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
+    echo "xvfb-run and xdotool are needed"; exit 1
+  fi
+  if [ "${4:-}" != --inner ]; then
+    xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$bin" "$out" --inner
+    exit $?
+  fi
+  # A real window on the virtual display, whatever the tests' environment says.
+  export QT_QPA_PLATFORM=xcb
+  log=$out/e2e-$1.log
+  "$bin/lab" "$1" >"$log" 2>&1 &
+  pid=$!
+  trap 'kill $pid 2>/dev/null || true' EXIT
+  win=$(timeout 60 xdotool search --sync --onlyvisible --name "Travaux pratiques" | head -n 1 || true)
+  [ -n "$win" ] || { echo "FAIL: no window"; cat "$log"; exit 1; }
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  scale=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { s = w / 1024; if (h / 640 < s) s = h / 640; print s }')
+}
+
+# Stage point -> window point, and -> screen point for the grabs.
+wx() { awk -v s="$scale" -v w="$WIDTH" -v x="$1" 'BEGIN { printf "%d", (w - 1024 * s) / 2 + x * s }'; }
+wy() { awk -v s="$scale" -v h="$HEIGHT" -v y="$1" 'BEGIN { printf "%d", (h - 640 * s) / 2 + y * s }'; }
+sx() { echo $(( $(wx "$1") + X )); }
+sy() { echo $(( $(wy "$1") + Y )); }
+
+to() { xdotool mousemove --window "$win" "$(wx "$1")" "$(wy "$2")"; sleep 0.04; }
+click() { to "$1" "$2"; sleep 0.2; xdotool click 1; sleep 0.6; }
+# drag X0 Y0 X1 Y1 [STEPS]: press at (X0, Y0), move there in STEPS (10) steps, release.
+drag() {
+  local n=${5:-10} i
+  to "$1" "$2"; sleep 0.15
+  xdotool mousedown 1; sleep 0.1
+  for (( i = 1; i <= n; i++ )); do
+    to "$(( $1 + ($3 - $1) * i / n ))" "$(( $2 + ($4 - $2) * i / n ))"
+  done
+  sleep 0.1; xdotool mouseup 1; sleep 0.3
+}
+
+# see FILE X Y #rrggbb...: saves the screen in $out/FILE and checks each
+# stage pixel against its colour (within 40 per channel).
+see() {
+  local f=$1 args=()
+  shift
+  while [ $# -ge 3 ]; do args+=("$(sx "$1")" "$(sy "$2")" "$3"); shift 3; done
+  "$bin/grab" "$out/$f" "${args[@]}"
+}
+# await SECONDS FILE X Y #rrggbb...: as see, until it holds or SECONDS pass
+# (then the last check's lines are printed and the test fails).
+await() {
+  local limit=$(( $(date +%s) + $1 )) res
+  shift
+  while true; do
+    if res=$(see "$@" 2>&1); then return 0; fi
+    if [ "$(date +%s)" -ge "$limit" ]; then
+      echo "FAIL: $1 not reached"; echo "$res"; tail -n 20 "$log"; exit 1
+    fi
+    sleep 0.25
+  done
+}
+
+# e2e_end MESSAGE: the program must still be running; it is stopped and the
+# message printed.
+e2e_end() {
+  kill -0 "$pid" || { echo "FAIL: the program stopped"; cat "$log"; exit 1; }
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  trap - EXIT
+  echo "$1"
+  exit 0
+}

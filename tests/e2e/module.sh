@@ -38,15 +38,7 @@ sy() { echo $(( $(wy "$1") + Y )); }
 to() { xdotool mousemove --window "$win" "$(wx "$1")" "$(wy "$2")"; sleep 0.04; }
 click() { to "$1" "$2"; sleep 0.2; xdotool click 1; sleep 0.6; }
 # drag X0 Y0 X1 Y1 [STEPS]: press at (X0, Y0), move there in STEPS (10) steps, release.
-drag() {
-  local n=${5:-10} i
-  to "$1" "$2"; sleep 0.15
-  xdotool mousedown 1; sleep 0.1
-  for (( i = 1; i <= n; i++ )); do
-    to "$(( $1 + ($3 - $1) * i / n ))" "$(( $2 + ($4 - $2) * i / n ))"
-  done
-  sleep 0.1; xdotool mouseup 1; sleep 0.3
-}
+drag() { carry "$@"; drop; }
 
 # see FILE X Y #rrggbb...: saves the screen in $out/FILE and checks each
 # stage pixel against its colour (within 40 per channel).
@@ -56,18 +48,64 @@ see() {
   while [ $# -ge 3 ]; do args+=("$(sx "$1")" "$(sy "$2")" "$3"); shift 3; done
   "$bin/grab" "$out/$f" "${args[@]}"
 }
-# await SECONDS FILE X Y #rrggbb...: as see, until it holds or SECONDS pass
-# (then the last check's lines are printed and the test fails).
-await() {
-  local limit=$(( $(date +%s) + $1 )) res
+# seen SECONDS FILE X Y #rrggbb...: as see, polled until it holds (status 0)
+# or SECONDS pass (status 1, the last check's lines in $seen_last).
+seen() {
+  local limit=$(( $(date +%s) + $1 ))
   shift
   while true; do
-    if res=$(see "$@" 2>&1); then return 0; fi
-    if [ "$(date +%s)" -ge "$limit" ]; then
-      echo "FAIL: $1 not reached"; echo "$res"; tail -n 20 "$log"; exit 1
-    fi
+    if seen_last=$(see "$@" 2>&1); then return 0; fi
+    [ "$(date +%s)" -lt "$limit" ] || return 1
     sleep 0.25
   done
+}
+# await SECONDS FILE X Y #rrggbb...: as seen; the test fails if it never holds.
+await() {
+  seen "$@" && return 0
+  echo "FAIL: $2 not reached"; echo "$seen_last"; tail -n 20 "$log"; exit 1
+}
+# approach X Y: the pointer comes onto (X, Y) from 60 px below left, in steps.
+approach() {
+  local i
+  for (( i = 6; i >= 0; i-- )); do to "$(( $1 - 10 * i ))" "$(( $2 + 10 * i ))"; done
+}
+# hover X Y SECONDS FILE X Y #rrggbb...: the pointer comes over (X, Y), and
+# leaves and comes back every 3 s, as a pupil does when nothing happens, until
+# the screen shows the colours; the test fails if SECONDS pass first.
+hover() {
+  local x=$1 y=$2 limit=$(( $(date +%s) + $3 )) try=1
+  shift 3
+  while true; do
+    approach "$x" "$y"
+    seen 3 "$@" && return 0
+    [ "$(date +%s)" -lt "$limit" ] || break
+    echo "over $x,$y again for $1 ($(( ++try )))"
+  done
+  echo "FAIL: $1 not reached"; echo "$seen_last"; tail -n 20 "$log"; exit 1
+}
+# carry X0 Y0 X1 Y1 [STEPS]: as drag, without the release (`drop` ends it).
+carry() {
+  local n=${5:-10} i
+  to "$1" "$2"; sleep 0.15
+  xdotool mousedown 1; sleep 0.1
+  for (( i = 1; i <= n; i++ )); do
+    to "$(( $1 + ($3 - $1) * i / n ))" "$(( $2 + ($4 - $2) * i / n ))"
+  done
+}
+drop() { sleep 0.1; xdotool mouseup 1; sleep 0.3; }
+# drag_until X0 Y0 X1 Y1 SECONDS FILE X Y #rrggbb...: drags, and again every
+# 3 s (a prop not live yet does not move: the pupil tries again), until the
+# screen shows the colours; the test fails if SECONDS pass first.
+drag_until() {
+  local a=$1 b=$2 c=$3 d=$4 limit=$(( $(date +%s) + $5 )) try=1
+  shift 5
+  while true; do
+    drag "$a" "$b" "$c" "$d"
+    seen 3 "$@" && return 0
+    [ "$(date +%s)" -lt "$limit" ] || break
+    echo "dragged again for $1 ($(( ++try )))"
+  done
+  echo "FAIL: $1 not reached"; echo "$seen_last"; tail -n 20 "$log"; exit 1
 }
 
 # e2e_end MESSAGE: the program must still be running; it is stopped and the

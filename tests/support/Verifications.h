@@ -1,5 +1,6 @@
 #pragma once
-// Checks every activity shares: each drop zone agrees with the drawings.
+// Checks every activity shares: each drop zone agrees with the drawings; the
+// quiz shows every text whole and keeps the "Sommaire" corner free.
 #include <gtest/gtest.h>
 #include <QRectF>
 #include <QTransform>
@@ -55,6 +56,45 @@ inline void verifierZones(fw::CoquilleActivite& act, TestKit& kit,
         }
         act.allerEcran(1);
     }
+}
+
+// From the first question of the quiz to the results, as a pupil goes through
+// it (each question answered with its first option, so that both hands come):
+// every question, option and explanation shows whole in its field, and nothing
+// to read or press lies in the corner "Sommaire" takes, before and after each
+// answer and on the results. `apresReponse` checks more once an answer shows.
+inline void verifierQuiz(fw::CoquilleActivite& act, TestKit& kit, const std::function<void()>& apresReponse = {})
+{
+    const int quiz = act.ecranQuestions();
+    ASSERT_EQ(act.ecranCourant(), quiz);
+    auto entier = [&](const QString& chemin) {
+        PropRef t = act.prop(chemin);
+        if (!t || !isDrawn(*t) || t->shownText().isEmpty()) return;
+        EXPECT_LE(t->textHeight(), t->textBox().height() + 0.5)
+            << chemin.toStdString() << " cut: " << t->text().toStdString();
+    };
+    auto coinLibre = [&](const char* quand) {
+        const auto trouves = readOrPressedIn(*act.racine(), kSommaireCorner);
+        EXPECT_TRUE(trouves.empty()) << quand << ":\n" << describe(trouves).toStdString();
+    };
+    int n = 0;
+    while (act.ecranCourant() == quiz && n < 50) {
+        SCOPED_TRACE(QStringLiteral("question %1").arg(++n).toStdString());
+        entier(QStringLiteral("texteQuestion"));
+        for (int i = 1; i <= 5; ++i) entier(QStringLiteral("option%1.texteOption").arg(i));
+        coinLibre("before the answer");
+        ASSERT_TRUE(kit.clickOn(QStringLiteral("option1")));
+        kit.ticks(30);
+        entier(QStringLiteral("texteReponse"));
+        coinLibre("after the answer");
+        if (apresReponse) apresReponse();
+        ASSERT_TRUE(kit.clickOn(QStringLiteral("btPoursuivre")));
+        kit.ticks(2);
+    }
+    EXPECT_GT(n, 1);
+    ASSERT_EQ(act.ecranCourant(), quiz + 1);
+    kit.ticks(10);
+    coinLibre("results");
 }
 
 }

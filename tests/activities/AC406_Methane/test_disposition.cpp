@@ -6,6 +6,7 @@
 #include <set>
 #include "activities/AC406_Methane/AC406_Methane.h"
 #include "tests/support/ActiviteEnTest.h"
+#include "tests/support/Verifications.h"
 
 using namespace lab;
 using namespace Qt::StringLiterals;
@@ -132,4 +133,14 @@ TEST_F(DispositionMethane, WhatIsHeldOverTheFlameStaysBelowThePanel)
         EXPECT_LT(gauche, bec.center().x());
         clic(u"btIndex"_s);
     }
+}
+
+// The quiz from its first question to the results: every text whole, and the
+// corner of "Sommaire" free before and after each answer and on the results.
+TEST_F(DispositionMethane, TheQuizShowsEveryTextWholeAndKeepsTheCornerFree)
+{
+    clic(u"btOption5"_s);
+    kit.ticks(2);
+    test::verifierQuiz(*act, kit, [&] { verifierCoin(act->ecranQuestions()); });
+    verifierCoin(act->ecranQuestions() + 1);
 }

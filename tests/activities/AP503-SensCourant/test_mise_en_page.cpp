@@ -7,6 +7,7 @@
 #include <vector>
 #include "activities/AP503-SensCourant/SensCourant.h"
 #include "tests/support/ActiviteEnTest.h"
+#include "tests/support/Verifications.h"
 
 using namespace lab;
 using ap503::AP503_SensCourant;
@@ -119,6 +120,15 @@ TEST_F(MiseEnPage, NoBenchPropCoversThePanelsTextAtRestOrWhereItSnaps)
         }
     }
     EXPECT_GT(vus, 20);
+}
+
+// The quiz from its first question to the results: every text whole, and the
+// corner of "Sommaire" free before and after each answer and on the results.
+TEST_F(MiseEnPage, TheQuizShowsEveryTextWholeAndKeepsTheCornerFree)
+{
+    entrer(act->ecranQuestions());
+    lab::test::verifierQuiz(*act, kit, [&] { verifierCoin("quiz, an answer shown"); });
+    verifierCoin("results");
 }
 
 }

@@ -296,33 +296,19 @@ void EcranCombustionComplete::actualiserImg(Event&)
     }
 }
 
-void EcranCombustionComplete::allumer(Event&)
-{
-    PropRef mainAllum = prop(u"mainAllum"_s);
-    mainAllum->setVisible(true);
-    if (mainAllum->currentFrame() == 1) mainAllum->play();
-}
+void EcranCombustionComplete::allumer(Event&) { appelerMain(prop(u"mainAllum"_s)); }
 
 void EcranCombustionComplete::prendreSoucoupe(Event&)
 {
-    PropRef mainPinceCoupel = prop(u"mainPinceCoupel"_s);
-    mainPinceCoupel->setVisible(true);
-    if (mainPinceCoupel->currentFrame() == 1) mainPinceCoupel->play();
+    appelerMain(prop(u"mainPinceCoupel"_s));
     etape = 4;
 }
 
-void EcranCombustionComplete::prendreSulfate(Event&)
-{
-    PropRef mainSulfate = prop(u"mainSulfate"_s);
-    mainSulfate->setVisible(true);
-    if (mainSulfate->currentFrame() == 1) mainSulfate->play();
-}
+void EcranCombustionComplete::prendreSulfate(Event&) { appelerMain(prop(u"mainSulfate"_s)); }
 
 void EcranCombustionComplete::prendreTube(Event&)
 {
-    PropRef mainPinceTub = prop(u"mainPinceTub"_s);
-    mainPinceTub->setVisible(true);
-    if (mainPinceTub->currentFrame() == 1) mainPinceTub->play();
+    appelerMain(prop(u"mainPinceTub"_s));
     etape = 12;
 }
 

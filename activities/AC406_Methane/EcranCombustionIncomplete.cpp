@@ -160,9 +160,7 @@ void EcranCombustionIncomplete::fermerVirole(Event&)
 
 void EcranCombustionIncomplete::prendreSoucoupe(Event&)
 {
-    PropRef mainPinceCoupel = prop(u"mainPinceCoupel"_s);
-    mainPinceCoupel->setVisible(true);
-    if (mainPinceCoupel->currentFrame() == 1) mainPinceCoupel->play();
+    appelerMain(prop(u"mainPinceCoupel"_s));
     etape = 4;
 }
 

@@ -11,6 +11,14 @@ namespace lab::fw {
 
 inline bool derniereImage(const PropRef& p) { return p->currentFrame() == p->totalFrames(); }
 
+// The summon on hover: the hand that will carry an object shows and starts
+// its own animation, only from its first frame (a second over restarts nothing).
+inline void appelerMain(const PropRef& main)
+{
+    main->setVisible(true);
+    if (main->currentFrame() == 1) main->play();
+}
+
 // Plays a prop while it shows a frame below `image` and holds it from that
 // frame on.
 inline bool jouerJusquaImage(const PropRef& p, int image)

@@ -73,15 +73,9 @@ approach() {
 # leaves and comes back every 3 s, as a pupil does when nothing happens, until
 # the screen shows the colours; the test fails if SECONDS pass first.
 hover() {
-  local x=$1 y=$2 limit=$(( $(date +%s) + $3 )) try=1
-  shift 3
-  while true; do
-    approach "$x" "$y"
-    seen 3 "$@" && return 0
-    [ "$(date +%s)" -lt "$limit" ] || break
-    echo "over $x,$y again for $1 ($(( ++try )))"
-  done
-  echo "FAIL: $1 not reached"; echo "$seen_last"; tail -n 20 "$log"; exit 1
+  local x=$1 y=$2
+  shift 2
+  again "over $x,$y" "approach $x $y" "$@"
 }
 # carry X0 Y0 X1 Y1 [STEPS]: as drag, without the release (`drop` ends it).
 carry() {
@@ -97,13 +91,21 @@ drop() { sleep 0.1; xdotool mouseup 1; sleep 0.3; }
 # 3 s (a prop not live yet does not move: the pupil tries again), until the
 # screen shows the colours; the test fails if SECONDS pass first.
 drag_until() {
-  local a=$1 b=$2 c=$3 d=$4 limit=$(( $(date +%s) + $5 )) try=1
-  shift 5
+  local a=$1 b=$2 c=$3 d=$4
+  shift 4
+  again dragged "drag $a $b $c $d" "$@"
+}
+# again WHAT ACTION SECONDS FILE X Y #rrggbb...: runs ACTION, and again while
+# the screen does not show the colours (checked for 3 s each time); the test
+# fails if SECONDS pass first.
+again() {
+  local what=$1 action=$2 limit=$(( $(date +%s) + $3 )) try=1
+  shift 3
   while true; do
-    drag "$a" "$b" "$c" "$d"
+    $action
     seen 3 "$@" && return 0
     [ "$(date +%s)" -lt "$limit" ] || break
-    echo "dragged again for $1 ($(( ++try )))"
+    echo "$what again for $1 ($(( ++try )))"
   done
   echo "FAIL: $1 not reached"; echo "$seen_last"; tail -n 20 "$log"; exit 1
 }

@@ -21,6 +21,14 @@ bool FrameSet::contains(int f) const
     return false;
 }
 
+bool FrameSet::meets(const FrameSet& o) const
+{
+    for (auto [a, b] : ranges)
+        for (auto [c, d] : o.ranges)
+            if (a <= d && c <= b) return true;
+    return false;
+}
+
 int FrameSet::first() const
 {
     int m = INT_MAX;
@@ -350,7 +358,19 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
     const QStringList lines = files::decodeUtf8(*bytes, path).split(QLatin1Char('\n'));
 
     std::shared_ptr<Symbol> sym;
-    std::unordered_set<QString> names;  // instance names of the symbol's items
+    // Two items of a symbol share an instance name only on frames that do not
+    // meet: one prop per screen under the name its code uses.
+    std::unordered_map<QString, std::vector<FrameSet>> names;
+    auto nomLibre = [&](const Item& it) {
+        if (it.name.isEmpty()) return;
+        std::vector<FrameSet>& pris = names[it.name];
+        for (const FrameSet& f : pris)
+            if (f.meets(it.frames)) {
+                ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
+                break;
+            }
+        pris.push_back(it.frames);
+    };
     Item* lastItem = nullptr;
     bool framesGiven = false;
     auto finishSymbol = [&]() {
@@ -408,12 +428,12 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
         }
         if (kw == QLatin1String("symbol") || kw == QLatin1String("layout")) {
             finishSymbol();
+            names.clear();
             lastItem = nullptr;
             framesGiven = false;
             if (w.size() < 2) { ps.fault(QStringLiteral("symbol NAME")); sym.reset(); continue; }
             if (symbols_.count(w[1]) || layouts_.count(w[1])) ps.fault(QStringLiteral("duplicate symbol %1").arg(w[1]));
             sym = std::make_shared<Symbol>();
-            names.clear();
             sym->name = w[1];
             sym->layout = kw == QLatin1String("layout");
             sym->line = ps.line;
@@ -501,11 +521,10 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
                 it.name = w[1];
                 it.text.format = TextFormat::defaults();
             }
-            if (!it.name.isEmpty() && !names.insert(it.name).second)
-                ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
             double w0 = 0, h0 = 0;
             options(from, [&](const QString& k, const QString& v) { return ps.itemOption(it, k, v, w0, h0); });
             if (it.kind == ItemKind::Text) it.text.box = QRectF(0, 0, w0, h0);
+            nomLibre(it);
             sym->items.push_back(std::move(it));
             lastItem = &sym->items.back();
         } else if (kw == QLatin1String("use")) {
@@ -528,8 +547,7 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
                 it.frames = shifted(li.frames, at);
                 for (Keyframe& k : it.keys) k.frame += offset;
                 if (it.frames.ranges.empty()) continue;
-                if (!it.name.isEmpty() && !names.insert(it.name).second)
-                    ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
+                nomLibre(it);
                 sym->items.push_back(std::move(it));
             }
             lastItem = nullptr;

@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Assets, LibraryFault, ::testing::Values(
     FaultCase{"symbols_hold_each_other", "symbol A\n  place b B\nsymbol B\n  place a A\nsymbol Main\n  place a A\n", 4, "holds itself"},
     FaultCase{"missing_include", "include Nowhere\nsymbol Main\n", 1, "Nowhere"},
     FaultCase{"unknown_layout", "symbol Main\n  art ../Fixture/flask.svg\n  use Nothing\n", 3, "unknown layout Nothing"},
+    FaultCase{"name_twice_on_a_frame", "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Main frames=4\n  place f Flask frames=1-2\n  place f Flask frames=2-4\n", 5, "duplicate name f"},
     FaultCase{"layout_name_twice", "symbol Flask\n  art ../Fixture/flask.svg\nlayout L\n  place f Flask\nsymbol Main\n  place f Flask\n  use L\n", 7, "duplicate name f"},
     FaultCase{"with_unknown_item", "symbol Main\n  art ../Fixture/flask.svg\n  with f x=3\n", 3, "no item f"}
 ));
@@ -95,6 +96,33 @@ TEST(Assets, ALayoutIsUsedOnFramesOfItsOwnAndChangedWithWith)
     for (const Item& it : autre->items)
         if (it.name == QLatin1String("b")) EXPECT_EQ(it.pose.x, 20);
     EXPECT_FALSE(lib.has("Coin")) << "a layout is no symbol";
+    EXPECT_EQ(faultCount(), before);
+}
+
+// Two items may share an instance name on frames that do not meet: each
+// frame holds its own prop under that name.
+TEST(Assets, ANameServesOnePropPerFrameWhereItsItemsDoNotMeet)
+{
+    const int before = faultCount();
+    AssetDir dir(labtest::uniqueModule(),
+                 "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Lamp frames=3 play=0\n  art ../Fixture/lamp.svg\n"
+                 "symbol Main frames=4\n  place f Flask frames=1-2 x=10\n  place f Lamp frames=3 x=20\n  place f Flask frames=4 x=30\n");
+    TestKit kit;
+    ASSERT_TRUE(kit.open(dir.module()));
+    PropRef racine = kit.scope()->root();
+    const QString attendus[] = {"Flask", "Flask", "Lamp", "Flask"};
+    const double x[] = {10, 10, 20, 30};
+    PropRef premier = kit.at("f");
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        racine->gotoAndStop(k);
+        PropRef f = kit.at("f");
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->symbol()->name, attendus[k - 1]);
+        EXPECT_EQ(f->x(), x[k - 1]);
+        EXPECT_EQ(f.get() == premier.get(), k <= 2) << "the same prop on the frames of one item only";
+    }
+    kit.close();
     EXPECT_EQ(faultCount(), before);
 }
 

@@ -25,6 +25,14 @@ MainAgitateur22::MainAgitateur22(Prop& p) : Behaviour(p)
     });
 }
 
+AnimReaChim::AnimReaChim(Prop& p) : Behaviour(p)
+{
+    p.setFrameAction(1, [this] {
+        prop().stop();
+        for (int k = 1; k <= 4; ++k) prop().find(u"pastille%1.numero"_s.arg(k))->setText(QString::number(k));
+    });
+}
+
 BoutonMarche::BoutonMarche(Prop& p) : Behaviour(p)
 {
     p.setHandCursor(true);
@@ -51,6 +59,7 @@ void definirClasses(Scope& scope)
     scope.defineClass(u"mainMorceauSucre"_s, fabrique<MainMorceauSucre>());
     scope.defineClass(u"mainAgitateur22"_s, fabrique<MainAgitateur22>());
     scope.defineClass(u"boutonMarche"_s, fabrique<BoutonMarche>());
+    scope.defineClass(u"animReaChim"_s, fabrique<AnimReaChim>());
     // The hand that lets the lump go rests on its last frame.
     scope.defineClass(u"mainLacheSucre"_s, fabrique<fw::AnimationUnique>());
 }

@@ -22,6 +22,13 @@ public:
     unsigned compteur = 0;
 };
 
+// The reaction picture on anim4's frame 1: it stops there and numbers its
+// pastilles 1 to 4 (methane, dioxygen, carbon dioxide, water).
+class AnimReaChim : public lab::Behaviour {
+public:
+    explicit AnimReaChim(lab::Prop& p);
+};
+
 // The balance's switch: lighter under the pointer, darker while pressed. Its
 // screen makes it mouse-enabled while it may be pressed.
 class BoutonMarche : public lab::Behaviour {

@@ -13,8 +13,9 @@
 
 namespace lab::fw {
 
-// How a gated prop shows that it is live.
-enum class Vivacite { curseurMain, sourisActive, visible };
+// How a gated prop shows that it is live (aucunSigne: it does not, only its
+// handlers come and go).
+enum class Vivacite { curseurMain, sourisActive, visible, aucunSigne };
 
 // One handler of a row: the event and the owner's member it runs.
 struct Gestionnaire {

@@ -203,6 +203,37 @@ TEST_F(Shell, GatedPropIsLiveOnlyAtItsStep)
     EXPECT_EQ(f->handlerCount(EventType::Press), 0);
 }
 
+// A row of each way of showing: live, then inert, on a step counter of its own.
+TEST_F(Shell, GatingRowsShowLifeAsTheyAreToldOrNotAtAll)
+{
+    click("btOption1");
+    kit.ticks(2);
+    PropRef lampe = kit.find("lampe");
+    unsigned etape = 0;
+    struct Rien {
+        int appels = 0;
+        void appeler(Event&) { ++appels; }
+    } rien;
+    for (Vivacite v : {Vivacite::curseurMain, Vivacite::sourisActive, Vivacite::visible, Vivacite::aucunSigne}) {
+        SCOPED_TRACE(static_cast<int>(v));
+        lampe->setHandCursor(false);
+        lampe->setMouseEnabled(true);
+        lampe->setVisible(true);
+        TableVivacite t([&] { return act->racine(); });
+        t.ligne(QStringLiteral("lampe"), aEtapes(etape, {1}), {{EventType::Over, &rien, &Rien::appeler}}, v);
+        etape = 1;
+        t.appliquer();
+        EXPECT_EQ(lampe->handlerCount(EventType::Over), 1);
+        EXPECT_EQ(lampe->handCursor(), v == Vivacite::curseurMain);
+        etape = 0;
+        t.appliquer();
+        EXPECT_EQ(lampe->handlerCount(EventType::Over), 0);
+        EXPECT_FALSE(lampe->handCursor());
+        EXPECT_EQ(lampe->mouseEnabled(), v != Vivacite::sourisActive);
+        EXPECT_EQ(lampe->visible(), v != Vivacite::visible);
+    }
+}
+
 TEST_F(Shell, StepTimerWaitsItsSecondsAndIsNeverCancelled)
 {
     click("btOption1");

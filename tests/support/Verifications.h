@@ -54,7 +54,9 @@ inline void verifierZones(fw::CoquilleActivite& act, TestKit& kit,
                 p->setPosition(depart.x(), depart.y());
             }
         }
-        act.allerEcran(1);
+        // Leaves as a pupil does, so that this screen's update stops.
+        kit.clickOn(QStringLiteral("btIndex"));
+        kit.ticks(1);
     }
 }
 

@@ -40,7 +40,51 @@ TEST_F(ZonesMasse, EveryZoneTakesADropOverItsTargetAndNoneBesideIt)
             act->prop(u"becher"_s)->setPosition(310, 280);
         }
     });
-    EXPECT_EQ(zones, 3);  // the beaker on the pan; the lump on the pan, into the beaker
+    // Screen 2: the beaker on the pan, the lump on the pan and into the
+    // beaker; screen 3: the flask on the pan, into the bath, back on the pan.
+    EXPECT_EQ(zones, 6);
+}
+
+// Screen 4's zones are bounded on one side only (a flask anywhere right of
+// x 230 and above y 290 lands on the pan): what is drawn over the target
+// lands, what is drawn on the side it comes from does not.
+TEST_F(ZonesMasse, OnScreen4WhatIsDrawnOverItsTargetLands)
+{
+    aller(4);
+    fw::Ecran* e = act->ecranObjet(4);
+    ASSERT_TRUE(e);
+    ASSERT_EQ(e->deplacements().size(), 2u);
+    fw::Deplacement& flacon = *e->deplacements()[0];
+    fw::Deplacement& craie = *e->deplacements()[1];
+    const QRectF plateau = at(u"balance.plateau"_s)->boundsIn(nullptr);
+
+    // The flask's foot (30 px below its origin) on the pan's middle; on the
+    // bench left of the balance.
+    PropRef f = flacon.prop();
+    f->setPosition(plateau.center().x(), plateau.center().y() - 30);
+    EXPECT_TRUE(flacon.zoneAccepte(flacon.reglages().zones[0]));
+    f->setPosition(plateau.left() - 40, plateau.center().y() - 30);
+    EXPECT_FALSE(flacon.zoneAccepte(flacon.reglages().zones[0]));
+
+    // The chalk it holds (10 right, 18 above its origin): on the pan beside
+    // the flask, or over the dish it comes from.
+    PropRef main = craie.prop();
+    main->setVisible(true);
+    main->setPosition(plateau.center().x() - 10, plateau.center().y() + 18);
+    EXPECT_TRUE(craie.zoneAccepte(craie.reglages().zones[0]));
+    const QRectF coupelle = at(u"coupelle"_s)->boundsIn(nullptr);
+    main->setPosition(coupelle.center().x() - 10, coupelle.center().y() + 18);
+    EXPECT_FALSE(craie.zoneAccepte(craie.reglages().zones[0]));
+
+    // Above the mouth of the flask standing on the pan, or beside it.
+    f->setPosition(317, 250);
+    const QRectF bouchon = at(u"flacon.bouchon"_s)->boundsIn(nullptr);
+    main->setPosition(bouchon.center().x() - 10, bouchon.top() - 8);
+    EXPECT_TRUE(craie.zoneAccepte(craie.reglages().zones[1]));
+    for (double cote : {-1.0, 1.0}) {
+        main->setPosition(bouchon.center().x() - 10 + cote * 40, bouchon.top() - 8);
+        EXPECT_FALSE(craie.zoneAccepte(craie.reglages().zones[1])) << cote;
+    }
 }
 
 TEST_F(ZonesMasse, NothingLiesUnderSommaireOnAnyScreenOrStep)
@@ -77,6 +121,47 @@ TEST_F(ZonesMasse, NothingLiesUnderSommaireOnAnyScreenOrStep)
     clic(u"bulle"_s);
     kit.ticks(2);
     coinLibre(u"screen 2, the bubble open"_s);
+
+    // Screen 3: the flask on the balance under the magnifier, in the bath.
+    clic(u"btIndex"_s);
+    aller(3);
+    clic(u"balance.bt_OnOff"_s);
+    kit.ticks(2);
+    kit.drag(u"mainFiole"_s, 156, 224);
+    kit.ticks(2);
+    kit.move(285, 235);
+    kit.press();
+    kit.ticks(1);
+    coinLibre(u"screen 3, the magnifier held"_s);
+    kit.release();
+    kit.drag(u"mainFiole"_s, 436, 244);
+    kit.ticks(90);
+    kit.move(700, 450);
+    kit.ticks(1);
+    kit.move(430, 240);
+    kit.ticks(1);
+    coinLibre(u"screen 3, the flask of water in the hand"_s);
+
+    // Screen 4: the chalk hand, the stopper hand and the model.
+    clic(u"btIndex"_s);
+    aller(4);
+    kit.drag(u"flacon"_s, 300, 248);
+    kit.ticks(2);
+    kit.move(490, 337);
+    kit.ticks(14);
+    coinLibre(u"screen 4, the chalk hand over the dish"_s);
+    kit.drag(u"mainCraie"_s, 348, 269);
+    kit.ticks(14);
+    kit.move(380, 335);
+    kit.ticks(14);
+    kit.drag(u"mainCraie"_s, 308, 139);
+    kit.ticks(12);
+    coinLibre(u"screen 4, the stopper lifted"_s);
+    kit.ticks(150);
+    ASSERT_EQ(act->etapeCourante(), 7u);
+    clic(u"regle.btRegle1"_s);
+    kit.ticks(2);
+    coinLibre(u"screen 4, the reaction picture"_s);
 }
 
 TEST_F(ZonesMasse, TheQuizShowsEveryTextWholeAndKeepsTheCornerFree)

@@ -30,9 +30,9 @@ EcranChauffage::EcranChauffage(AC502_PresencEau& a) : Ecran(a), presence_(a)
     // The lit match at the burner's mouth; a refused drop leaves it where it was let go.
     Deplacement& allumette = deplacement(
         {.chemin = u"mainAllum"_s,
-         .partie = u"main.allumette"_s,
+         .partie = u"allumette"_s,
          .rectangle = QRectF(130, 290, 360, 100),
-         .zones = {{.cible = u"bunsen.bouche"_s,
+         .zones = {{.cible = u"bunsen.flamme"_s,
                     .bornes = [](double x, double y) { return x < 200 && y < 330; },
                     .point = kAllumetteAuBec,
                     .effet = [this] {

@@ -53,7 +53,7 @@ EcranLiquides::EcranLiquides(AC502_PresencEau& a) : Ecran(a), presence_(a)
                     }}},
          .aLaPression = [this](Prop& p) {
              p.gotoAndStop(p.totalFrames());
-             placerAuPlan(activite.racine(), p.self(), nombreOccurences - 1);
+             placerAuPlan(activite.racine(), p.self(), nombreDansLaRacine(activite.racine(), nombreOccurences) - 1);
              PropRef g0 = prop(u"mainGauche.mainG0"_s);
              if (g0->currentFrame() == 1) g0->gotoAndStop(2);
              X0 = p.x();
@@ -113,9 +113,10 @@ void EcranLiquides::initialiserImg()
 void EcranLiquides::gererPlans3()
 {
     PropRef racine = activite.racine();
-    placerAuPlan(racine, prop(u"supportTube"_s), nombreOccurences - 1);
-    for (int k = 0; k < 6; ++k) placerAuPlan(racine, prop(kTubes[k]), nombreOccurences - 2 - k);
-    placerAuPlan(racine, prop(u"mainGauche"_s), nombreOccurences - 8);
+    const int haut = nombreDansLaRacine(racine, nombreOccurences);
+    placerAuPlan(racine, prop(u"supportTube"_s), haut - 1);
+    for (int k = 0; k < 6; ++k) placerAuPlan(racine, prop(kTubes[k]), haut - 2 - k);
+    placerAuPlan(racine, prop(u"mainGauche"_s), haut - 8);
 }
 
 int EcranLiquides::numero(const Event& e)

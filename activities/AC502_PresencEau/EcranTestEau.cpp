@@ -50,7 +50,7 @@ EcranTestEau::EcranTestEau(AC502_PresencEau& a) : Ecran(a), presence_(a)
          .aLaPression = [this](Prop& p) {
              p.gotoAndStop(p.totalFrames());
              prop(u"mainGauche.mainG0"_s)->gotoAndStop(2);
-             placerAuPlan(activite.racine(), p.self(), nombreOccurences - 1);
+             placerAuPlan(activite.racine(), p.self(), nombreDansLaRacine(activite.racine(), nombreOccurences) - 1);
          },
          .auRetour = [this](Prop&) {
              prop(u"mainGauche.mainG0"_s)->gotoAndStop(1);
@@ -74,6 +74,7 @@ void EcranTestEau::initialiserImg()
 {
     lignes(vide, vide, vide, vide);
     restaurerTout();
+    prop(u"verreEau"_s)->gotoAndStop(2);
     prop(u"mainSulfate.main"_s)->gotoAndStop(1);
     prop(u"mainSulfate.main.cuillere.sulfate"_s)->setVisible(false);
     prop(u"coupelle.sulfate"_s)->setVisible(false);
@@ -86,8 +87,9 @@ void EcranTestEau::initialiserImg()
 void EcranTestEau::gererPlans1()
 {
     PropRef racine = activite.racine();
-    placerAuPlan(racine, prop(u"verreEau"_s), nombreOccurences - 1);
-    placerAuPlan(racine, prop(u"mainGauche"_s), nombreOccurences - 2);
+    const int n = nombreDansLaRacine(racine, nombreOccurences);
+    placerAuPlan(racine, prop(u"verreEau"_s), n - 1);
+    placerAuPlan(racine, prop(u"mainGauche"_s), n - 2);
 }
 
 void EcranTestEau::actualiserImg(Event&)

@@ -45,5 +45,9 @@ lab::fw::TableIllustration tableIllustration();
 // Moves a prop of the root to a stacking position counted from the bottom,
 // clamped into the root's range.
 void placerAuPlan(const lab::PropRef& racine, const lab::PropRef& p, int position);
+// The count of props a screen took on its entry, brought into the root's
+// range now (props may have left since): positions counted down from it keep
+// their order.
+int nombreDansLaRacine(const lab::PropRef& racine, int nombreOccurences);
 
 }

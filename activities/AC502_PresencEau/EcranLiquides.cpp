@@ -49,7 +49,9 @@ EcranLiquides::EcranLiquides(AC502_PresencEau& a) : Ecran(a), presence_(a)
                         ctrlClicUp = true;
                         prop(kCoches[n - 1])->gotoAndStop(2);
                         if (contientEau(n)) eauRecue[n - 1] = true;
-                        prop(u"mainGauche.mainG0"_s)->play();  // the drops fall
+                        PropRef g0 = prop(u"mainGauche.mainG0"_s);
+                        if (derniereImage(g0)) g0->stop();
+                        else g0->play();  // the drops fall
                     }}},
          .aLaPression = [this](Prop& p) {
              p.gotoAndStop(p.totalFrames());
@@ -88,7 +90,7 @@ void EcranLiquides::initialiserImg()
         tube->restore();
         tube->setPosition(126 + deltaX * k, 300);
         prop(kTubes[k] + u".liquide"_s)->gotoAndStop(kLiquide[k]);
-        prop(kTubes[k] + u".numero"_s)->setText(QString::number(k + 1));
+        prop(kTubes[k] + u".etiquette.numero"_s)->setText(QString::number(k + 1));
         prop(kCoupelles[k])->restore();
         prop(kCoupelles[k] + u".etiquette"_s)->setVisible(true);
         prop(kCoupelles[k] + u".etiquette.numero"_s)->setText(QString::number(k + 1));

@@ -3,7 +3,7 @@
 // has the form of every bank, with this activity's elements; its drop zones
 // agree with the drawings; nothing lies under "Sommaire"; the stacking of
 // screens 3 and 4 stays in range; the pipette hand carried from screen 3 has
-// screen 4's handlers only; the line 488 and refused-pour cases.
+// screen 4's handlers only.
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QRegularExpression>

@@ -323,6 +323,24 @@ bool folderName(const QString& name)
     return true;
 }
 
+bool seRecoupent(const FrameSet& a, const FrameSet& b)
+{
+    for (const auto& [a0, a1] : a.ranges)
+        for (const auto& [b0, b1] : b.ranges)
+            if (a0 <= b1 && b0 <= a1) return true;
+    return false;
+}
+
+// Two instances of a symbol may share a name only on frames apart (one
+// screen's prop and another's, made anew when the parent changes frame).
+bool nomPris(const Symbol& sym, const Item& it)
+{
+    if (it.name.isEmpty()) return false;
+    for (const Item& autre : sym.items)
+        if (autre.name == it.name && seRecoupent(autre.frames, it.frames)) return true;
+    return false;
+}
+
 }
 
 bool Library::load(const QString& assetsRoot, const QString& module)
@@ -350,7 +368,6 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
     const QStringList lines = files::decodeUtf8(*bytes, path).split(QLatin1Char('\n'));
 
     std::shared_ptr<Symbol> sym;
-    std::unordered_set<QString> names;  // instance names of the symbol's items
     Item* lastItem = nullptr;
     bool framesGiven = false;
     auto finishSymbol = [&]() {
@@ -413,7 +430,6 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
             if (w.size() < 2) { ps.fault(QStringLiteral("symbol NAME")); sym.reset(); continue; }
             if (symbols_.count(w[1]) || layouts_.count(w[1])) ps.fault(QStringLiteral("duplicate symbol %1").arg(w[1]));
             sym = std::make_shared<Symbol>();
-            names.clear();
             sym->name = w[1];
             sym->layout = kw == QLatin1String("layout");
             sym->line = ps.line;
@@ -501,11 +517,11 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
                 it.name = w[1];
                 it.text.format = TextFormat::defaults();
             }
-            if (!it.name.isEmpty() && !names.insert(it.name).second)
-                ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
             double w0 = 0, h0 = 0;
             options(from, [&](const QString& k, const QString& v) { return ps.itemOption(it, k, v, w0, h0); });
             if (it.kind == ItemKind::Text) it.text.box = QRectF(0, 0, w0, h0);
+            if (nomPris(*sym, it))
+                ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
             sym->items.push_back(std::move(it));
             lastItem = &sym->items.back();
         } else if (kw == QLatin1String("use")) {
@@ -528,7 +544,7 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
                 it.frames = shifted(li.frames, at);
                 for (Keyframe& k : it.keys) k.frame += offset;
                 if (it.frames.ranges.empty()) continue;
-                if (!it.name.isEmpty() && !names.insert(it.name).second)
+                if (nomPris(*sym, it))
                     ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
                 sym->items.push_back(std::move(it));
             }

@@ -14,7 +14,9 @@
 namespace lab::fw {
 
 // How a gated prop shows that it is live.
-enum class Vivacite { curseurMain, sourisActive, visible };
+// `gestionnaires`: the handlers alone (a second row on a prop whose cursor
+// another row gives).
+enum class Vivacite { curseurMain, sourisActive, visible, gestionnaires };
 
 // One handler of a row: the event and the owner's member it runs.
 struct Gestionnaire {

@@ -203,6 +203,37 @@ TEST_F(Shell, GatedPropIsLiveOnlyAtItsStep)
     EXPECT_EQ(f->handlerCount(EventType::Press), 0);
 }
 
+// A second row on a prop with handlers alone: the cursor stays the first
+// row's, and each row's handlers come and go with its own condition.
+TEST_F(Shell, ARowOfHandlersAloneLeavesTheCursorToTheOther)
+{
+    click("btOption1");
+    kit.ticks(1);
+    PropRef f = kit.find("fiole");
+    bool presse = true;
+    int relaches = 0;
+    struct Compteur {
+        int* n;
+        void relache(Event&) { ++*n; }
+        void presse(Event&) {}
+    } compteur{&relaches};
+    TableVivacite t([this] { return act->racine(); });
+    t.ligne("fiole", [&] { return presse; }, {{EventType::Over, &compteur, &Compteur::presse}})
+        .ligne("fiole", nullptr, {{EventType::Out, &compteur, &Compteur::relache}}, Vivacite::gestionnaires);
+    f->setHandCursor(false);
+    t.appliquer();
+    EXPECT_TRUE(f->handCursor());
+    EXPECT_TRUE(f->has(EventType::Over, HandlerKey::of(&compteur, &Compteur::presse)));
+    EXPECT_TRUE(f->has(EventType::Out, HandlerKey::of(&compteur, &Compteur::relache)));
+    presse = false;
+    t.appliquer();
+    EXPECT_FALSE(f->handCursor()) << "the handlers-only row gives no cursor";
+    EXPECT_FALSE(f->has(EventType::Over, HandlerKey::of(&compteur, &Compteur::presse)));
+    EXPECT_TRUE(f->has(EventType::Out, HandlerKey::of(&compteur, &Compteur::relache)));
+    t.toutInerte();
+    EXPECT_FALSE(f->has(EventType::Out, HandlerKey::of(&compteur, &Compteur::relache)));
+}
+
 TEST_F(Shell, StepTimerWaitsItsSecondsAndIsNeverCancelled)
 {
     click("btOption1");

@@ -13,8 +13,9 @@
 
 namespace lab::fw {
 
-// How a gated prop shows that it is live.
-enum class Vivacite { curseurMain, sourisActive, visible };
+// How a gated prop shows that it is live: the hand cursor, taking the mouse,
+// shown, or its children taking the mouse (a meter whose buttons are live).
+enum class Vivacite { curseurMain, sourisActive, visible, sourisEnfants };
 
 // One handler of a row: the event and the owner's member it runs.
 struct Gestionnaire {

@@ -34,6 +34,8 @@ public:
 
     // On every entry of the index, before the texts.
     void miseEnPlaceIndex();
+    // The generator's 6 V (1) or 12 V (2) button, on the measurement screen shown.
+    void reglerGenerateur(int k);
 };
 
 // The activity's settings and numbered texts.
@@ -41,6 +43,6 @@ lab::fw::DescriptionActivite descriptionLoisU(AP407_LoisU& a);
 // What the quiz illustration does on its sixteen frames.
 lab::fw::TableIllustration tableIllustration();
 // The activity's prop classes.
-void definirClasses(lab::Scope& scope);
+void definirClasses(lab::Scope& scope, AP407_LoisU& a);
 
 }

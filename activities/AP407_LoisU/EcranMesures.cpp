@@ -204,6 +204,8 @@ QString EcranMesures::lecture(int c) const
 
 void EcranMesures::actualiserImg(Event&)
 {
+    // Its own screen only: the bench's props are its own.
+    if (ecranCourant() != (circuit == Circuit::serie ? 3 : 5)) return;
     etapes();
 
     PropRef generateur = prop(QStringLiteral("generateur"));

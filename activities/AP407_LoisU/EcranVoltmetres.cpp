@@ -156,18 +156,20 @@ void EcranVoltmetres::gestionnairesPermanents()
 void EcranVoltmetres::glisserVoltmetre(Event& e)
 {
     // The same handlers serve the voltmeters of this screen only.
-    if (ecranCourant() != (circuit == Circuit::serie ? 2 : 4) || !e.target) return;
+    if (ecranCourant() != numeroEcran() || !e.target) return;
     if (const int n = SchemaVoltmetre::numero(*e.target)) deplacements_[n]->presser(e);
 }
 
 void EcranVoltmetres::placerVoltmetre(Event& e)
 {
-    if (ecranCourant() != (circuit == Circuit::serie ? 2 : 4) || !e.target) return;
+    if (ecranCourant() != numeroEcran() || !e.target) return;
     if (const int n = SchemaVoltmetre::numero(*e.target)) deplacements_[n]->relacher(e);
 }
 
 void EcranVoltmetres::actualiserImg(Event&)
 {
+    // Its own screen only: the voltmeters and symbols are its props.
+    if (ecranCourant() != numeroEcran()) return;
     bool justes = true;
     for (int n = 1; n <= 3; ++n) {
         PropRef face = prop(nomVoltmetre(n))->child(kSmiley);

@@ -57,6 +57,7 @@ public:
     static const std::array<QPointF, 4>& placesJustes(Circuit c);
 
     const Circuit circuit;
+    int numeroEcran() const { return circuit == Circuit::serie ? 2 : 4; }
     // A voltmeter stands on right place 1, 2, 3 (index 1 to 3), as of the last tick.
     std::array<bool, 4> ctrl{};
     bool termine = false;

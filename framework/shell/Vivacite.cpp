@@ -21,6 +21,7 @@ void TableVivacite::poser(Ligne& l, bool vivant)
     case Vivacite::sourisActive: p->setMouseEnabled(vivant); break;
     case Vivacite::visible: p->setVisible(vivant); break;
     case Vivacite::gestionnaires: break;
+    case Vivacite::sourisEnfants: p->setMouseChildren(vivant); break;
     }
     for (const Gestionnaire& g : l.gestionnaires) {
         if (vivant) p->on(g.type, g.cle, g.fn);

@@ -54,7 +54,7 @@ inline void verifierZones(fw::CoquilleActivite& act, TestKit& kit,
                 p->setPosition(depart.x(), depart.y());
             }
         }
-        act.allerEcran(1);
+        act.quitterVers(1);  // the screen's update ends with it
     }
 }
 

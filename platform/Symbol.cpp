@@ -21,14 +21,6 @@ bool FrameSet::contains(int f) const
     return false;
 }
 
-bool FrameSet::meets(const FrameSet& o) const
-{
-    for (auto [a, b] : ranges)
-        for (auto [c, d] : o.ranges)
-            if (a <= d && c <= b) return true;
-    return false;
-}
-
 int FrameSet::first() const
 {
     int m = INT_MAX;
@@ -331,6 +323,24 @@ bool folderName(const QString& name)
     return true;
 }
 
+bool seRecoupent(const FrameSet& a, const FrameSet& b)
+{
+    for (const auto& [a0, a1] : a.ranges)
+        for (const auto& [b0, b1] : b.ranges)
+            if (a0 <= b1 && b0 <= a1) return true;
+    return false;
+}
+
+// Two instances of a symbol may share a name only on frames apart (one
+// screen's prop and another's, made anew when the parent changes frame).
+bool nomPris(const Symbol& sym, const Item& it)
+{
+    if (it.name.isEmpty()) return false;
+    for (const Item& autre : sym.items)
+        if (autre.name == it.name && seRecoupent(autre.frames, it.frames)) return true;
+    return false;
+}
+
 }
 
 bool Library::load(const QString& assetsRoot, const QString& module)
@@ -358,19 +368,6 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
     const QStringList lines = files::decodeUtf8(*bytes, path).split(QLatin1Char('\n'));
 
     std::shared_ptr<Symbol> sym;
-    // Two items of a symbol share an instance name only on frames that do not
-    // meet: one prop per screen under the name its code uses.
-    std::unordered_map<QString, std::vector<FrameSet>> names;
-    auto nomLibre = [&](const Item& it) {
-        if (it.name.isEmpty()) return;
-        std::vector<FrameSet>& pris = names[it.name];
-        for (const FrameSet& f : pris)
-            if (f.meets(it.frames)) {
-                ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
-                break;
-            }
-        pris.push_back(it.frames);
-    };
     Item* lastItem = nullptr;
     bool framesGiven = false;
     auto finishSymbol = [&]() {
@@ -428,7 +425,6 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
         }
         if (kw == QLatin1String("symbol") || kw == QLatin1String("layout")) {
             finishSymbol();
-            names.clear();
             lastItem = nullptr;
             framesGiven = false;
             if (w.size() < 2) { ps.fault(QStringLiteral("symbol NAME")); sym.reset(); continue; }
@@ -524,7 +520,8 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
             double w0 = 0, h0 = 0;
             options(from, [&](const QString& k, const QString& v) { return ps.itemOption(it, k, v, w0, h0); });
             if (it.kind == ItemKind::Text) it.text.box = QRectF(0, 0, w0, h0);
-            nomLibre(it);
+            if (nomPris(*sym, it))
+                ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
             sym->items.push_back(std::move(it));
             lastItem = &sym->items.back();
         } else if (kw == QLatin1String("use")) {
@@ -547,7 +544,8 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
                 it.frames = shifted(li.frames, at);
                 for (Keyframe& k : it.keys) k.frame += offset;
                 if (it.frames.ranges.empty()) continue;
-                nomLibre(it);
+                if (nomPris(*sym, it))
+                    ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
                 sym->items.push_back(std::move(it));
             }
             lastItem = nullptr;

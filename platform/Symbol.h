@@ -16,7 +16,6 @@ namespace lab {
 struct FrameSet {
     std::vector<std::pair<int, int>> ranges;  // inclusive; INT_MAX for an open end
     bool contains(int f) const;
-    bool meets(const FrameSet& o) const;  // a frame in both
     int first() const;
     int lastBounded() const;  // the highest closed end, or the first of an open range
     static std::optional<FrameSet> parse(const QString& s);

@@ -66,7 +66,7 @@ EcranChangementEtat::EcranChangementEtat(CoquilleActivite& a) : Ecran(a)
         .ligne(u"bt_Loupe"_s, aEtapes({3, 6, 7}),
                {{Press, this, &E::zoomerPlus}, {Release, this, &E::zoomerMoins}, {Out, this, &E::zoomerMoins}},
                Vivacite::visible)
-        .ligne(u"becher.fiole"_s, aEtapes({5}), {{Over, this, &E::afficherMainFiole}}, Vivacite::aucunSigne);
+        .ligne(u"becher.fiole"_s, aEtapes({5}), {{Over, this, &E::afficherMainFiole}}, Vivacite::gestionnaires);
 }
 
 void EcranChangementEtat::initialiserImg()

@@ -54,10 +54,10 @@ EcranTransformation::EcranTransformation(CoquilleActivite& a) : Ecran(a)
     vivants_.ligne(u"flacon"_s, aEtapes({0}),
                    {{Out, this, &E::masquerMainFlacon}, {Over, this, &E::montrerMainFlacon},
                     {Press, &flacon, &Deplacement::presser}, {Release, &flacon, &Deplacement::relacher}})
-        .ligne(u"coupelle"_s, aEtapes({1}), {{Over, this, &E::prendreCraie}}, Vivacite::aucunSigne)
+        .ligne(u"coupelle"_s, aEtapes({1}), {{Over, this, &E::prendreCraie}}, Vivacite::gestionnaires)
         .ligne(u"mainCraie"_s, aEtapes({1, 3}),
                {{Press, &mainCraie, &Deplacement::presser}, {Release, &mainCraie, &Deplacement::relacher}})
-        .ligne(u"balance"_s, aEtapes({3}), {{Over, this, &E::prendreCraie}}, Vivacite::aucunSigne);
+        .ligne(u"balance"_s, aEtapes({3}), {{Over, this, &E::prendreCraie}}, Vivacite::gestionnaires);
 }
 
 void EcranTransformation::initialiserImg()

@@ -155,71 +155,26 @@ void Fil::dessiner()
 
 // ---------------------------------------------------------------- lead
 
-CourbeDynamique::CourbeDynamique(Prop& p) : Behaviour(p)
-{
-    p.setFrameAction(1, [this] {
-        prop().stop();
-        prop().setMouseEnabled(false);  // only its plug takes the pointer
-        if (courbe_.empty()) {
-            auto c = std::make_shared<Prop>(Prop::Kind::Container, prop().scope());
-            c->setName(QStringLiteral("courbe"));
-            c->setMouseEnabled(false);
-            courbe_ = prop().addChild(PropRef(c));
-        }
-        initialiserConducteurs();
-    });
-}
+CourbeDynamique::CourbeDynamique(Prop& p) : fw::CourbeDynamique(p, {kDepart, kMaison, kEcartHauteur}) {}
 
 bool CourbeDynamique::rouge() const { return prop().name() != QLatin1String("conduDroit"); }
 
-void CourbeDynamique::regler()
+void CourbeDynamique::tracer(Graphics& g, QPointF a, QPointF c, QPointF b)
 {
     const int image = rouge() ? 1 : 2;
     prop().child(QStringLiteral("p_g"))->child(QStringLiteral("banane"))->gotoAndStop(image);
     prop().child(QStringLiteral("p_d"))->child(QStringLiteral("banane"))->gotoAndStop(image);
-}
-
-void CourbeDynamique::redessiner()
-{
-    PropRef pd = prop().child(QStringLiteral("p_d"));
-    pointArriveeX = pd->x();
-    pointArriveeY = pd->y();
-    ecartLargeur = (pointArriveeX - pointDepartX) / 2;
-    ecartHauteur = kEcartHauteur;
-    Graphics& g = courbe_->graphics();
-    g.clear();
-    regler();
     tracerGaine(g, rouge() ? kRouge : kNoir, 4, [&] {
-        g.moveTo(pointDepartX, pointDepartY);
-        g.curveTo(ecartLargeur, ecartHauteur, pointArriveeX, pointArriveeY);
+        g.moveTo(a.x(), a.y());
+        g.curveTo(c.x(), c.y(), b.x(), b.y());
     });
 }
 
 void CourbeDynamique::initialiserConducteurs()
 {
-    PropRef pg = prop().child(QStringLiteral("p_g"));
-    PropRef pd = prop().child(QStringLiteral("p_d"));
-    pointDepartX = kDepart.x();
-    pointDepartY = kDepart.y();
-    pg->setPosition(pointDepartX, pointDepartY);
-    pd->setPosition(kMaison.x(), kMaison.y());
-    redessiner();
-    prop().setChildIndex(courbe_, prop().numChildren() - 1);
-    zoneDeplacement = zone(rouge());
+    fw::CourbeDynamique::initialiserConducteurs();
     hauteurZone = static_cast<unsigned>(zoneDeplacement.height());
-    pg->gotoAndStop(2);
-    pd->gotoAndStop(1);
 }
-
-void CourbeDynamique::prendre()
-{
-    PropRef pd = prop().child(QStringLiteral("p_d"));
-    pd->gotoAndStop(2);
-    pd->child(QStringLiteral("metal"))->setVisible(true);
-    if (Scope* s = prop().scope()) s->on(EventType::StageMove, this, &CourbeDynamique::actualiserClip);
-}
-
-void CourbeDynamique::actualiserClip(Event&) { redessiner(); }
 
 namespace {
 template <class B>

@@ -4,6 +4,7 @@
 // wire of the motor screen and the curved lead of the diode screen.
 #include <QRectF>
 #include <functional>
+#include "framework/controls/CourbeDynamique.h"
 #include "platform/Prop.h"
 #include "platform/Scope.h"
 
@@ -72,11 +73,11 @@ private:
     int frameDessine_ = 0;
 };
 
-// A flexible lead: a fixed plug p_g at (0, 100), a plug p_d that the host
-// screen drags onto one of the diode's terminals, and the curve `courbe`
-// drawn from the one to the other, bowing upwards. Its look is chosen by its
-// instance name: "conduGauche" red, "conduDroit" black.
-class CourbeDynamique : public lab::Behaviour {
+// A flexible lead (the framework's): a fixed plug p_g at (0, 100), a plug
+// p_d that the host screen drags onto one of the diode's terminals, and the
+// curve `courbe` drawn from the one to the other, bowing upwards. Its look is
+// chosen by its instance name: "conduGauche" red, "conduDroit" black.
+class CourbeDynamique : public lab::fw::CourbeDynamique {
 public:
     explicit CourbeDynamique(lab::Prop& p);
     static constexpr QPointF kDepart{0, 100};
@@ -85,24 +86,14 @@ public:
     // The rectangle p_d is dragged within, in the lead's space.
     static QRectF zone(bool rouge) { return QRectF(70, -20, 150, rouge ? 190 : 130); }
 
-    double pointDepartX = kDepart.x(), pointDepartY = kDepart.y();
-    double pointArriveeX = kMaison.x(), pointArriveeY = kMaison.y();
-    double ecartLargeur = (kMaison.x() - kDepart.x()) / 2;
-    double ecartHauteur = kEcartHauteur;
-    QRectF zoneDeplacement;
     unsigned hauteurZone = 190;
 
-    void initialiserConducteurs();
-    // p_d is taken: the curve follows the pointer until the screen is left.
-    void prendre();
-    void actualiserClip(lab::Event& e);
-    // Redraws the curve to where p_d lies.
-    void redessiner();
+    void initialiserConducteurs() override;
     bool rouge() const;
 
-private:
-    void regler();
-    lab::PropRef courbe_;
+protected:
+    QRectF zone() const override { return zone(rouge()); }
+    void tracer(lab::Graphics& g, QPointF a, QPointF c, QPointF b) override;
 };
 
 }

@@ -230,6 +230,7 @@ void CoquilleActivite::initialiserEcran(int k)
     bulle->setVisible(d.avecBulle);
     if (description_.bulleRefermee) bulle->gotoAndStop(1);
     prop(kAffichage)->setMouseEnabled(false);
+    if (d.avecEtape && !d.etapeHeritee) etapePosee_ = true;
     if (Ecran* e = ecranObjet(k)) {
         e->rendreInerte();
         e->lierRegle();
@@ -368,9 +369,13 @@ void CoquilleActivite::boucle(int k, Event& e)
     const int shown = estEcranActivite(ecranCourant_) ? ecranCourant_ : k;
     const DescriptionEcran& d = descriptionEcran(shown);
     ecrirePanneau(d);
-    if (d.avecEtape && etapeEcrite_ != etape_) {
-        etapeEcrite_ = etape_;
-        prop(kEtiquetEtape)->setText(QString::number(etape_));
+    if (d.avecEtape) {
+        // ~0u stands for the empty label of a screen that inherits no step yet.
+        const unsigned montree = d.etapeHeritee && !etapePosee_ ? ~0u - 1 : etape_;
+        if (etapeEcrite_ != montree) {
+            etapeEcrite_ = montree;
+            prop(kEtiquetEtape)->setText(montree == ~0u - 1 ? QString() : QString::number(etape_));
+        }
     }
     // The open bubble shows the screen's text; it is written when it opens.
     if (Prop* bulle = racine_->probe(kBulle).get(); bulle && bulle->currentFrame() == 2) {

@@ -140,6 +140,8 @@ private:
     unsigned revisionPanneau_ = ~0u;
     int ecranPanneau_ = 0;
     unsigned etapeEcrite_ = ~0u;
+    // A screen with steps of its own has been set up since the module started.
+    bool etapePosee_ = false;
     int ecranBulle_ = 0;
     PropRef texteBulleEcrit_;
 };

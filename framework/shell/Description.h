@@ -41,6 +41,9 @@ struct DescriptionEcran {
     int ecranReset = 0;    // 0: K
     int ecranBoucle = 0;   // 0: K; another screen whose update goes on while K shows
     bool avecEtape = true;
+    // The screen keeps no step of its own: its label shows the step as the
+    // last screen left it, empty while no screen has set one.
+    bool etapeHeritee = false;
     bool avecBulle = true;
     // The bubble text: text names joined by line breaks, "" for an empty line.
     std::vector<QString> texteBulle;

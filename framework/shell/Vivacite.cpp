@@ -20,7 +20,8 @@ void TableVivacite::poser(Ligne& l, bool vivant)
     case Vivacite::curseurMain: p->setHandCursor(vivant); break;
     case Vivacite::sourisActive: p->setMouseEnabled(vivant); break;
     case Vivacite::visible: p->setVisible(vivant); break;
-    case Vivacite::aucunSigne: break;
+    case Vivacite::gestionnaires: break;
+    case Vivacite::sourisEnfants: p->setMouseChildren(vivant); break;
     }
     for (const Gestionnaire& g : l.gestionnaires) {
         if (vivant) p->on(g.type, g.cle, g.fn);

@@ -13,9 +13,11 @@
 
 namespace lab::fw {
 
-// How a gated prop shows that it is live (aucunSigne: it does not, only its
-// handlers come and go).
-enum class Vivacite { curseurMain, sourisActive, visible, aucunSigne };
+// How a gated prop shows that it is live: the hand cursor, taking the mouse,
+// shown, its children taking the mouse (a meter whose buttons are live), or
+// the handlers alone (`gestionnaires`: a second row on a prop whose cursor
+// another row gives).
+enum class Vivacite { curseurMain, sourisActive, visible, sourisEnfants, gestionnaires };
 
 // One handler of a row: the event and the owner's member it runs.
 struct Gestionnaire {

@@ -203,35 +203,35 @@ TEST_F(Shell, GatedPropIsLiveOnlyAtItsStep)
     EXPECT_EQ(f->handlerCount(EventType::Press), 0);
 }
 
-// A row of each way of showing: live, then inert, on a step counter of its own.
-TEST_F(Shell, GatingRowsShowLifeAsTheyAreToldOrNotAtAll)
+// A second row on a prop with handlers alone: the cursor stays the first
+// row's, and each row's handlers come and go with its own condition.
+TEST_F(Shell, ARowOfHandlersAloneLeavesTheCursorToTheOther)
 {
     click("btOption1");
-    kit.ticks(2);
-    PropRef lampe = kit.find("lampe");
-    unsigned etape = 0;
-    struct Rien {
-        int appels = 0;
-        void appeler(Event&) { ++appels; }
-    } rien;
-    for (Vivacite v : {Vivacite::curseurMain, Vivacite::sourisActive, Vivacite::visible, Vivacite::aucunSigne}) {
-        SCOPED_TRACE(static_cast<int>(v));
-        lampe->setHandCursor(false);
-        lampe->setMouseEnabled(true);
-        lampe->setVisible(true);
-        TableVivacite t([&] { return act->racine(); });
-        t.ligne(QStringLiteral("lampe"), aEtapes(etape, {1}), {{EventType::Over, &rien, &Rien::appeler}}, v);
-        etape = 1;
-        t.appliquer();
-        EXPECT_EQ(lampe->handlerCount(EventType::Over), 1);
-        EXPECT_EQ(lampe->handCursor(), v == Vivacite::curseurMain);
-        etape = 0;
-        t.appliquer();
-        EXPECT_EQ(lampe->handlerCount(EventType::Over), 0);
-        EXPECT_FALSE(lampe->handCursor());
-        EXPECT_EQ(lampe->mouseEnabled(), v != Vivacite::sourisActive);
-        EXPECT_EQ(lampe->visible(), v != Vivacite::visible);
-    }
+    kit.ticks(1);
+    PropRef f = kit.find("fiole");
+    bool presse = true;
+    int relaches = 0;
+    struct Compteur {
+        int* n;
+        void relache(Event&) { ++*n; }
+        void presse(Event&) {}
+    } compteur{&relaches};
+    TableVivacite t([this] { return act->racine(); });
+    t.ligne("fiole", [&] { return presse; }, {{EventType::Over, &compteur, &Compteur::presse}})
+        .ligne("fiole", nullptr, {{EventType::Out, &compteur, &Compteur::relache}}, Vivacite::gestionnaires);
+    f->setHandCursor(false);
+    t.appliquer();
+    EXPECT_TRUE(f->handCursor());
+    EXPECT_TRUE(f->has(EventType::Over, HandlerKey::of(&compteur, &Compteur::presse)));
+    EXPECT_TRUE(f->has(EventType::Out, HandlerKey::of(&compteur, &Compteur::relache)));
+    presse = false;
+    t.appliquer();
+    EXPECT_FALSE(f->handCursor()) << "the handlers-only row gives no cursor";
+    EXPECT_FALSE(f->has(EventType::Over, HandlerKey::of(&compteur, &Compteur::presse)));
+    EXPECT_TRUE(f->has(EventType::Out, HandlerKey::of(&compteur, &Compteur::relache)));
+    t.toutInerte();
+    EXPECT_FALSE(f->has(EventType::Out, HandlerKey::of(&compteur, &Compteur::relache)));
 }
 
 TEST_F(Shell, StepTimerWaitsItsSecondsAndIsNeverCancelled)

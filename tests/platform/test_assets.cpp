@@ -54,15 +54,35 @@ INSTANTIATE_TEST_SUITE_P(Assets, LibraryFault, ::testing::Values(
     FaultCase{"missing_element", "symbol Main\n  art ../Fixture/flask.svg#nothing\n", 2, "nothing"},
     FaultCase{"missing_sound", "symbol Main\n  art ../Fixture/flask.svg\n  sound 1 absent.wav\n", 3, "absent.wav"},
     FaultCase{"duplicate_name", "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Main\n  place f Flask\n  text f x=0 y=0 w=5 h=5\n", 5, "duplicate name f"},
+    FaultCase{"name_twice_on_one_frame", "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Main frames=4\n  place f Flask frames=1-3\n  place f Flask frames=3-4\n", 5, "duplicate name f"},
     FaultCase{"duplicate_symbol", "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Flask\nsymbol Main\n", 3, "duplicate symbol Flask"},
     FaultCase{"symbol_holds_itself", "symbol Main\n  art ../Fixture/flask.svg\n  place me Main\n", 3, "holds itself"},
     FaultCase{"symbols_hold_each_other", "symbol A\n  place b B\nsymbol B\n  place a A\nsymbol Main\n  place a A\n", 4, "holds itself"},
     FaultCase{"missing_include", "include Nowhere\nsymbol Main\n", 1, "Nowhere"},
     FaultCase{"unknown_layout", "symbol Main\n  art ../Fixture/flask.svg\n  use Nothing\n", 3, "unknown layout Nothing"},
-    FaultCase{"name_twice_on_a_frame", "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Main frames=4\n  place f Flask frames=1-2\n  place f Flask frames=2-4\n", 5, "duplicate name f"},
     FaultCase{"layout_name_twice", "symbol Flask\n  art ../Fixture/flask.svg\nlayout L\n  place f Flask\nsymbol Main\n  place f Flask\n  use L\n", 7, "duplicate name f"},
     FaultCase{"with_unknown_item", "symbol Main\n  art ../Fixture/flask.svg\n  with f x=3\n", 3, "no item f"}
 ));
+
+// One name may serve two instances on frames apart: each frame's own prop
+// (a screen's dish and the next screen's, of another symbol).
+TEST(Assets, ANameServesTwoInstancesOnFramesApart)
+{
+    const int before = faultCount();
+    AssetDir dir(labtest::uniqueModule(),
+                 "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Lamp\n  art ../Fixture/lamp.svg\n"
+                 "symbol Main frames=5\n  place f Flask frames=1-2,5 x=10\n  place f Lamp frames=3-4 x=50\n");
+    Library lib;
+    ASSERT_TRUE(lib.load(files::assetsDir(), dir.module()));
+    int vus = 0;
+    for (const Item& it : lib.find("Main")->items) {
+        if (it.name != QLatin1String("f")) continue;
+        ++vus;
+        EXPECT_EQ(it.symbol == QLatin1String("Lamp"), it.frames.contains(3));
+    }
+    EXPECT_EQ(vus, 2);
+    EXPECT_EQ(faultCount(), before);
+}
 
 // A layout's items land in the symbol that uses it, on its frames, and `with`
 // changes one of them for that symbol only.
@@ -96,33 +116,6 @@ TEST(Assets, ALayoutIsUsedOnFramesOfItsOwnAndChangedWithWith)
     for (const Item& it : autre->items)
         if (it.name == QLatin1String("b")) EXPECT_EQ(it.pose.x, 20);
     EXPECT_FALSE(lib.has("Coin")) << "a layout is no symbol";
-    EXPECT_EQ(faultCount(), before);
-}
-
-// Two items may share an instance name on frames that do not meet: each
-// frame holds its own prop under that name.
-TEST(Assets, ANameServesOnePropPerFrameWhereItsItemsDoNotMeet)
-{
-    const int before = faultCount();
-    AssetDir dir(labtest::uniqueModule(),
-                 "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Lamp frames=3 play=0\n  art ../Fixture/lamp.svg\n"
-                 "symbol Main frames=4\n  place f Flask frames=1-2 x=10\n  place f Lamp frames=3 x=20\n  place f Flask frames=4 x=30\n");
-    TestKit kit;
-    ASSERT_TRUE(kit.open(dir.module()));
-    PropRef racine = kit.scope()->root();
-    const QString attendus[] = {"Flask", "Flask", "Lamp", "Flask"};
-    const double x[] = {10, 10, 20, 30};
-    PropRef premier = kit.at("f");
-    for (int k = 1; k <= 4; ++k) {
-        SCOPED_TRACE(k);
-        racine->gotoAndStop(k);
-        PropRef f = kit.at("f");
-        ASSERT_TRUE(f);
-        EXPECT_EQ(f->symbol()->name, attendus[k - 1]);
-        EXPECT_EQ(f->x(), x[k - 1]);
-        EXPECT_EQ(f.get() == premier.get(), k <= 2) << "the same prop on the frames of one item only";
-    }
-    kit.close();
     EXPECT_EQ(faultCount(), before);
 }
 

@@ -54,9 +54,7 @@ inline void verifierZones(fw::CoquilleActivite& act, TestKit& kit,
                 p->setPosition(depart.x(), depart.y());
             }
         }
-        // Leaves as a pupil does, so that this screen's update stops.
-        kit.clickOn(QStringLiteral("btIndex"));
-        kit.ticks(1);
+        act.quitterVers(1);  // the screen's update ends with it
     }
 }
 

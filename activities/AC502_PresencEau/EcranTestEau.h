@@ -1,0 +1,33 @@
+#pragma once
+// Screen 3: the pupil spoons white (anhydrous) copper sulfate into a glass
+// dish (steps 0 to 2), then takes the pipette out of a glass of water and lets
+// drops fall on it (step 3): the sulfate turns blue (step 4).
+#include <QRectF>
+#include "framework/shell/Ecran.h"
+
+namespace ac502 {
+
+class AC502_PresencEau;
+
+class EcranTestEau : public lab::fw::Ecran {
+public:
+    explicit EcranTestEau(AC502_PresencEau& a);
+    void valeursEntree() override;
+    void initialiserImg() override;
+    void actualiserImg(lab::Event& e) override;
+    void sortie() override;
+    void sortieIndex() override;
+
+    void appelerCuillere(lab::Event& e);
+    // The glass of water on top, the pipette hand just under it: the pipette
+    // at ease stands in the glass.
+    void gererPlans1();
+
+    QRectF zonePipette1;
+    int nombreOccurences = 0;
+
+private:
+    AC502_PresencEau& presence_;
+};
+
+}

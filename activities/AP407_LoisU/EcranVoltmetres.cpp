@@ -1,0 +1,194 @@
+#include "activities/AP407_LoisU/EcranVoltmetres.h"
+#include "activities/AP407_LoisU/LoisU.h"
+
+using namespace lab;
+using namespace lab::fw;
+
+namespace ap407 {
+
+namespace {
+const QString kSmiley = QStringLiteral("smiley");
+const QString kEtiquette = QStringLiteral("etiquette");
+
+QString nomVoltmetre(int n) { return QStringLiteral("voltmetre%1").arg(n); }
+
+bool entre200Et330(double y) { return y > 200 && y < 330; }
+bool sous250(double y) { return y < 250; }
+bool des250(double y) { return y >= 250; }
+bool entre230Et300(double y) { return y > 230 && y < 300; }
+}
+
+// ---------------------------------------------------------------- the symbol
+
+SchemaVoltmetre::SchemaVoltmetre(Prop& p) : Behaviour(p)
+{
+    // Frame 1's action also runs at creation, once the children exist.
+    p.setFrameAction(kRepos, [this] {
+        prop().stop();
+        PropRef etiquette = prop().child(kEtiquette);
+        etiquette->setMouseEnabled(false);
+        if (const int n = numero(prop())) etiquette->setText(QString::number(n));
+    });
+}
+
+int SchemaVoltmetre::numero(const Prop& p)
+{
+    const QString& nom = p.name();
+    return nom.size() > 9 && nom[9].isDigit() ? nom[9].digitValue() : 0;
+}
+
+// ---------------------------------------------------------------- the places
+
+const std::vector<EcranVoltmetres::Place>& EcranVoltmetres::places(Circuit c)
+{
+    using V = SchemaVoltmetre;
+    static const std::vector<Place> serie = {
+        {100, 175, entre200Et330, 0, {136, 265}, -90, V::kRepos, false, nullptr},
+        {175, 275, sous250, 1, {230, 180}, 0, V::kBas, true, "lampe1"},
+        {275, 370, sous250, 0, {320, 225}, 0, V::kRepos, false, nullptr},
+        {370, 460, sous250, 2, {410, 180}, 0, V::kBas, true, "lampe2"},
+        {175, 275, des250, 3, {230, 350}, 0, V::kHaut, true, nullptr},
+        {275, 370, des250, 0, {320, 305}, 0, V::kRepos, false, nullptr},
+        {370, 460, des250, 0, {410, 350}, 0, V::kHaut, false, "interrupteur"},
+        {460, 550, entre200Et330, 0, {505, 265}, 90, V::kRepos, false, nullptr},
+    };
+    static const std::vector<Place> derivation = {
+        {100, 175, entre200Et330, 0, {136, 265}, -90, V::kRepos, false, nullptr},
+        {175, 275, sous250, 0, {230, 180}, 0, V::kBas, false, "interrupteur"},
+        {270, 370, entre230Et300, 1, {368, 265}, 90, V::kBas, true, "lampe1"},
+        {370, 460, sous250, 2, {410, 180}, 0, V::kBas, true, "lampe2"},
+        {175, 275, des250, 3, {230, 350}, 0, V::kHaut, true, nullptr},
+        {370, 460, des250, 0, {410, 305}, 0, V::kRepos, false, nullptr},
+        {460, 550, entre200Et330, 0, {505, 265}, 90, V::kRepos, false, nullptr},
+    };
+    return c == Circuit::serie ? serie : derivation;
+}
+
+const std::array<QPointF, 4>& EcranVoltmetres::placesJustes(Circuit c)
+{
+    static const std::array<QPointF, 4> serie{QPointF(), QPointF(230, 180), QPointF(410, 180), QPointF(230, 350)};
+    static const std::array<QPointF, 4> derivation{QPointF(), QPointF(368, 265), QPointF(410, 180), QPointF(230, 350)};
+    return c == Circuit::serie ? serie : derivation;
+}
+
+// ---------------------------------------------------------------- the screen
+
+EcranVoltmetres::EcranVoltmetres(AP407_LoisU& a, Circuit c) : Ecran(a), circuit(c), loisU(a)
+{
+    description.etiquetteSuite = QStringLiteral("Activité suivante");
+    description.miseEnPage = MiseEnPage::sautsSimples;
+    description.texteBulle = {QStringLiteral("definition21")};
+
+    for (int n = 1; n <= 3; ++n) {
+        Deplacement::Reglages r;
+        r.chemin = nomVoltmetre(n);
+        r.rectangle = AP407_LoisU::kZoneDeplacement2;
+        // The places that take a number only while no other voltmeter holds it.
+        for (const Place& p : places(c)) {
+            ZoneDepot z;
+            if (p.cible) z.cible = QString::fromLatin1(p.cible);
+            z.bornes = [p](double x, double y) { return x > p.xMin && x <= p.xMax && p.y(y); };
+            if (p.placeJuste) z.condition = [this, p, n] { return placeLibre(p.placeJuste, n); };
+            z.point = p.point;
+            z.effet = [this, p, n] {
+                PropRef v = prop(nomVoltmetre(n));
+                v->setRotation(p.rotation);
+                v->gotoAndStop(p.aspect);
+                PropRef face = v->child(kSmiley);
+                face->gotoAndStop(p.juste ? SchemaVoltmetre::kJuste : SchemaVoltmetre::kFaux);
+                face->setVisible(true);
+            };
+            r.zones.push_back(std::move(z));
+        }
+        r.maison = QPointF(AP407_LoisU::kAbsV0, AP407_LoisU::kOrdV0[static_cast<std::size_t>(n)]);
+        r.aLaPression = [](Prop& v) {
+            v.gotoAndStop(SchemaVoltmetre::kTenu);
+            v.setRotation(0);
+            v.child(kSmiley)->setVisible(false);
+        };
+        r.auRetour = [](Prop& v) {
+            v.gotoAndStop(SchemaVoltmetre::kRepos);
+            v.setRotation(0);
+            v.child(kSmiley)->setVisible(false);
+        };
+        deplacements_[n] = &deplacement(std::move(r));
+    }
+}
+
+bool EcranVoltmetres::placeLibre(int p, int n) const
+{
+    const QPointF& point = placesJustes(circuit)[static_cast<std::size_t>(p)];
+    for (int m = 1; m <= 3; ++m) {
+        if (m == n) continue;
+        PropRef v = prop(nomVoltmetre(m));
+        if (v->x() == point.x() && v->y() == point.y()) return false;
+    }
+    return true;
+}
+
+void EcranVoltmetres::initialiserImg()
+{
+    restaurer({"voltmetre1", "voltmetre2", "voltmetre3", "lampe1", "lampe2", "interrupteur"});
+    for (int n = 1; n <= 3; ++n) {
+        PropRef v = prop(nomVoltmetre(n));
+        v->child(kEtiquette)->setText(QString::number(n));
+        v->gotoAndStop(SchemaVoltmetre::kRepos);
+        v->setRotation(0);
+        v->setPosition(loisU.absV0, loisU.ordV0[static_cast<std::size_t>(n)]);
+        PropRef face = v->child(kSmiley);
+        face->gotoAndStop(SchemaVoltmetre::kFaux);
+        face->setVisible(false);
+    }
+    ctrl = {};
+    termine = false;
+}
+
+void EcranVoltmetres::gestionnairesPermanents()
+{
+    for (int n = 1; n <= 3; ++n) {
+        PropRef v = prop(nomVoltmetre(n));
+        v->setHandCursor(true);
+        v->on(EventType::Press, this, &EcranVoltmetres::glisserVoltmetre);
+        v->on(EventType::Release, this, &EcranVoltmetres::placerVoltmetre);
+    }
+}
+
+void EcranVoltmetres::glisserVoltmetre(Event& e)
+{
+    // The same handlers serve the voltmeters of this screen only.
+    if (ecranCourant() != numeroEcran() || !e.target) return;
+    if (const int n = SchemaVoltmetre::numero(*e.target)) deplacements_[n]->presser(e);
+}
+
+void EcranVoltmetres::placerVoltmetre(Event& e)
+{
+    if (ecranCourant() != numeroEcran() || !e.target) return;
+    if (const int n = SchemaVoltmetre::numero(*e.target)) deplacements_[n]->relacher(e);
+}
+
+void EcranVoltmetres::actualiserImg(Event&)
+{
+    // Its own screen only: the voltmeters and symbols are its props.
+    if (ecranCourant() != numeroEcran()) return;
+    bool justes = true;
+    for (int n = 1; n <= 3; ++n) {
+        PropRef face = prop(nomVoltmetre(n))->child(kSmiley);
+        justes = justes && face->visible() && face->currentFrame() == SchemaVoltmetre::kJuste;
+    }
+    termine = justes;
+    if (termine) lignes("message23", vide, "message24", "message94");
+    else lignes(circuit == Circuit::serie ? "message20" : "message40", "message21", "message22", vide);
+    const int image = termine ? 2 : 1;
+    for (const char* nom : {"lampe1", "lampe2", "interrupteur"}) prop(QString::fromLatin1(nom))->gotoAndStop(image);
+
+    const auto& justesPlaces = placesJustes(circuit);
+    for (std::size_t p = 1; p <= 3; ++p) {
+        ctrl[p] = false;
+        for (int n = 1; n <= 3; ++n) {
+            PropRef v = prop(nomVoltmetre(n));
+            if (v->x() == justesPlaces[p].x() && v->y() == justesPlaces[p].y()) ctrl[p] = true;
+        }
+    }
+}
+
+}

@@ -1,0 +1,300 @@
+// The presence of water activity: what its scenarios cannot say. Its texts
+// hold the lines they are written for and none wraps in the panel; its bank
+// has the form of every bank, with this activity's elements; its drop zones
+// agree with the drawings; nothing lies under "Sommaire"; the stacking of
+// screens 3 and 4 stays in range; the pipette hand carried from screen 3 has
+// screen 4's handlers only.
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QRegularExpression>
+#include <map>
+#include <set>
+#include "activities/AC502_PresencEau/EcranLiquides.h"
+#include "activities/AC502_PresencEau/EcranSolides.h"
+#include "activities/AC502_PresencEau/EcranTestEau.h"
+#include "activities/AC502_PresencEau/PresencEau.h"
+#include "framework/quiz/MoteurQuestions.h"
+#include "platform/Files.h"
+#include "platform/Xml.h"
+#include "tests/support/ActiviteEnTest.h"
+#include "tests/support/Verifications.h"
+
+using namespace lab;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kBanque = u"xml/C502_questPresencEau.xml"_s;
+
+class PresenceEau : public test::ActiviteEnTest<ac502::AC502_PresencEau> {
+protected:
+    PresenceEau() : ActiviteEnTest(u"AC502_PresencEau"_s) {}
+
+    int lignesDans(const QString& champ, const QString& texte)
+    {
+        PropRef f = kit.at(champ);
+        f->setText(texte);
+        return f->numLines();
+    }
+
+    std::map<QString, QString> textes() const
+    {
+        std::map<QString, QString> t;
+        for (const fw::TexteNumerote& n : act->description().textes) t[QString::fromUtf8(n.nom)] = QString::fromUtf8(n.texte);
+        for (int k = 90; k <= 95; ++k) t[u"message%1"_s.arg(k)] = act->texte(u"message%1"_s.arg(k));
+        return t;
+    }
+
+    // Presses a prop where it is drawn and lets go at a point moved by (dx, dy).
+    void glisser(QPointF prise, double dx, double dy)
+    {
+        kit.move(prise.x(), prise.y());
+        kit.press();
+        kit.move(prise.x() + dx, prise.y() + dy);
+        kit.release();
+    }
+};
+
+int lignesPropres(const QString& t) { return static_cast<int>(t.count(QLatin1Char('\n'))) + 1; }
+
+QString lireBanque()
+{
+    QFile f(files::resolve(kBanque));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+}
+
+// ---------------------------------------------------------------- texts
+
+TEST_F(PresenceEau, EveryTextHoldsItsLinesAndNoneWrapsInThePanel)
+{
+    const std::map<QString, int> lignes = {{u"message20"_s, 2}, {u"definition02"_s, 2}, {u"message22"_s, 3},
+                                           {u"message43"_s, 2}, {u"definition05"_s, 2}};
+    int n = 0;
+    for (const auto& [nom, texte] : textes()) {
+        SCOPED_TRACE(nom.toStdString());
+        ++n;
+        const auto it = lignes.find(nom);
+        EXPECT_EQ(lignesPropres(texte), it == lignes.end() ? 1 : it->second);
+        if (nom.startsWith(u"message"_s))
+            EXPECT_EQ(lignesDans(u"affichage"_s, texte), lignesPropres(texte)) << "wraps in the panel";
+    }
+    // The 33 texts: 27 of the activity and the six closing lines.
+    EXPECT_EQ(n, 33);
+    // The fixed ones, as they stand.
+    EXPECT_EQ(act->texte(u"message32"_s),
+              u"A l'aide de la pipette, laisse tomber quelques gouttes d'eau sur le sulfate de cuivre anhydre"_s);
+    EXPECT_EQ(act->texte(u"message21"_s), u"Prends un peu de sulfate de cuivre bleu, à l'aide d'une cuillère, et chauffe-le."_s);
+    EXPECT_EQ(act->texte(u"message31"_s), u"Prends un peu de sulfate de cuivre anhydre et dépose-le dans la coupelle."_s);
+    EXPECT_EQ(act->texte(u"message42"_s), u"Choisis un liquide et dépose quelques gouttes sur le tas correspondant."_s);
+    EXPECT_EQ(act->texte(u"message51"_s), u"Utilise le sulfate de cuivre anhydre pour savoir s'ils contiennent de l'eau."_s);
+    EXPECT_TRUE(act->texte(u"message20"_s).endsWith(u"\nPrends une allumette et allume le bec Bunsen."_s));
+}
+
+TEST_F(PresenceEau, TheTypographyIsFrenchThroughout)
+{
+    for (const auto& [nom, texte] : textes()) {
+        SCOPED_TRACE(nom.toStdString());
+        for (const QString& signe : {u":"_s, u"?"_s, u"!"_s, u";"_s}) {
+            EXPECT_FALSE(texte.contains(u" "_s + signe));
+            if (texte.contains(signe)) EXPECT_TRUE(texte.contains(QChar(0x00A0) + signe));
+        }
+        EXPECT_FALSE(texte.contains(QChar(0x2019)));
+    }
+}
+
+// ---------------------------------------------------------------- question bank
+
+TEST(BanquePresenceEau, HasNineQuestionsInTheFormOfEveryBank)
+{
+    const QString texte = lireBanque();
+    ASSERT_FALSE(texte.isEmpty());
+    XmlDocument doc;
+    ASSERT_TRUE(doc.parse(texte, kBanque));
+    const XmlElement& ph = doc.root();
+    EXPECT_EQ(ph.name(), u"ph"_s);
+    ASSERT_EQ(ph.childCount(), 9);
+    const char* const bons[] = {"3", "1", "2", "4", "2", "3", "1", "2", "4"};
+    const std::set<int> avecQuestionB = {6, 8, 9}, avecReponseC = {1, 2, 4};
+    for (int i = 0; i < ph.childCount(); ++i) {
+        const XmlElement& d = ph.child(i);
+        const int id = i + 1;
+        SCOPED_TRACE(id);
+        EXPECT_EQ(d.name(), u"devoir"_s);
+        EXPECT_EQ(d.attribute(u"id"_s), QString::number(id));
+        QStringList attendus = {u"questionA"_s, u"option1"_s, u"option2"_s, u"option3"_s, u"option4"_s,
+                                u"option5"_s, u"bonChoix"_s, u"reponseA"_s};
+        if (id != 5) attendus << u"reponseB"_s;
+        if (avecReponseC.contains(id)) attendus << u"reponseC"_s;
+        if (avecQuestionB.contains(id)) attendus << u"questionB"_s;
+        QStringList lus;
+        for (int k = 0; k < d.childCount(); ++k) lus << d.child(k).name();
+        EXPECT_EQ(lus, attendus);
+        EXPECT_EQ(d.childText(u"option5"_s), u"Je ne sais pas"_s);
+        EXPECT_EQ(d.childText(u"bonChoix"_s), QString::fromLatin1(bons[i]));
+        // The no-break spaces: before the question mark of questions 6 and 8,
+        // inside the explanation of 8, nowhere else.
+        for (int k = 0; k < d.childCount(); ++k) {
+            const XmlElement& e = d.child(k);
+            const bool attendu = (e.name() == u"questionB"_s && (id == 6 || id == 8)) || (e.name() == u"reponseB"_s && id == 8);
+            EXPECT_EQ(e.text().contains(QChar(0x00A0)), attendu) << e.name().toStdString();
+        }
+        if (id == 6 || id == 8) EXPECT_TRUE(d.childText(u"questionB"_s).endsWith(QString(QChar(0x00A0)) + u"?"_s));
+        const std::pair<const char*, int> limites[] = {{"questionA", 108}, {"questionB", 91}, {"option1", 81},
+                                                       {"option2", 81}, {"option3", 81}, {"option4", 81},
+                                                       {"reponseA", 160}, {"reponseB", 160}, {"reponseC", 160}};
+        for (const auto& [nom, longueur] : limites) {
+            const QString t = d.childText(QString::fromLatin1(nom));
+            EXPECT_LE(t.size(), longueur) << nom;
+            EXPECT_FALSE(t.contains(QLatin1Char('\n'))) << nom;
+            EXPECT_FALSE(t.contains(u" ?"_s) || t.contains(u" :"_s)) << nom;
+        }
+    }
+}
+
+TEST(BanquePresenceEau, IsLaidOutAsEveryBank)
+{
+    const QStringList lignes = lireBanque().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lignes.size(), 3);
+    EXPECT_EQ(lignes.first(), u"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"_s);
+    EXPECT_EQ(lignes[1], u"<ph xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"_s);
+    EXPECT_EQ(lignes.last(), u"</ph>"_s);
+    const QRegularExpression devoir(u"^\t(<devoir id=\"\\d+\">|</devoir>)$"_s);
+    const QRegularExpression element(u"^\t\t<(\\w+)>[^<>&\t]+</\\1>$"_s);
+    for (qsizetype i = 2; i + 1 < lignes.size(); ++i) {
+        const QString& l = lignes[i];
+        EXPECT_TRUE(devoir.match(l).hasMatch() || element.match(l).hasMatch()) << i + 1 << ": " << l.toStdString();
+    }
+}
+
+TEST_F(PresenceEau, EveryQuestionFitsTheQuizScreen)
+{
+    act->allerEcran(act->ecranQuestions());
+    kit.ticks(2);
+    const fw::BanqueQuestions& banque = act->quiz().arboXML;
+    ASSERT_EQ(banque.nombre(), 9u);
+    for (unsigned i = 0; i < banque.nombre(); ++i) {
+        const fw::Question& q = banque.question(i);
+        SCOPED_TRACE(q.id.toStdString());
+        EXPECT_LE(lignesDans(u"texteQuestion"_s, q.questionA + u"\n"_s + q.questionB), 3);
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_LE(lignesDans(u"option%1.texteOption"_s.arg(k), q.options[static_cast<std::size_t>(k - 1)]), 1);
+        for (const QString& ligne : {q.reponseA, q.reponseB, q.reponseC})
+            EXPECT_EQ(lignesDans(u"texteReponse"_s, ligne), 1) << ligne.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------- layout
+
+// The drop bounds of these screens are half-planes and bands: a drop drawn
+// over its target lands; drawn 80 px to either side (a saucer or a band
+// further), where the drag can bring it, it does not.
+TEST_F(PresenceEau, EveryZoneTakesADropOverItsTargetAndNoneBesideIt)
+{
+    int zones = 0;
+    for (int k = 2; k < act->ecranQuestions(); ++k) {
+        if (act->estEcranActivite(act->ecranCourant())) clic(u"btIndex"_s);
+        aller(k);
+        if (k == 4) act->liquides.n = 3;  // the pipette was called by tube 3
+        for (const auto& d : act->ecranObjet(k)->deplacements()) {
+            PropRef p = d->prop();
+            p->setVisible(true);
+            p->gotoAndStop(p->totalFrames());  // as it is carried
+            for (const fw::ZoneDepot& z : d->reglages().zones) {
+                ++zones;
+                SCOPED_TRACE(QStringLiteral("screen %1, %2 over %3").arg(k).arg(d->reglages().chemin, z.cible).toStdString());
+                const QRectF cible = at(z.cible)->boundsIn(nullptr);
+                ASSERT_FALSE(cible.isEmpty());
+                ASSERT_FALSE(d->partie()->boundsIn(nullptr).isEmpty());
+                test::centrerPartie(*d, cible.center());
+                EXPECT_TRUE(d->zoneAccepte(z)) << "origin " << p->x() << ", " << p->y();
+                for (double sens : {-1.0, 1.0}) {
+                    test::centrerPartie(*d, cible.center() + QPointF(sens * 80, 0));
+                    // Where the drag cannot bring it, no drop is made.
+                    if (const auto& r = d->reglages().rectangle; r && !r->contains(p->x(), p->y())) continue;
+                    EXPECT_FALSE(d->zoneAccepte(z)) << "beside (" << sens << "), origin " << p->x() << ", " << p->y();
+                }
+            }
+        }
+    }
+    // The match and the spoon on screen 2, the spoon and the pipette on
+    // screen 3, the pipette on screen 4, the six bands of screen 5.
+    EXPECT_EQ(zones, 11);
+}
+
+TEST_F(PresenceEau, NothingIsReadOrPressedUnderSommaire)
+{
+    for (int k = 1; k <= 7; ++k) {
+        SCOPED_TRACE(k);
+        if (act->estEcranActivite(act->ecranCourant())) clic(u"btIndex"_s);
+        aller(k);
+        kit.ticks(3);
+        if (act->estEcranActivite(k)) {
+            clic(u"bulle"_s);  // the open bubble too
+            kit.ticks(1);
+        }
+        const auto trouves = readOrPressedIn(*act->racine(), kSommaireCorner);
+        EXPECT_TRUE(trouves.empty()) << describe(trouves).toStdString();
+        if (act->estEcranActivite(k)) clic(u"bulle"_s);
+    }
+}
+
+// ---------------------------------------------------------------- stacking
+
+TEST_F(PresenceEau, StackingPositionsStayInTheRootsRange)
+{
+    PropRef racine = act->racine();
+    aller(4);
+    PropRef main = at(u"mainGauche"_s);
+    // Far above and below the range: the top and the bottom.
+    ac502::placerAuPlan(racine, main, 1000);
+    EXPECT_EQ(racine->childIndex(main), racine->numChildren() - 1);
+    ac502::placerAuPlan(racine, main, -8);
+    EXPECT_EQ(racine->childIndex(main), 0);
+    // A count taken larger than the root now holds: still on the display, in range.
+    act->liquides.nombreOccurences = racine->numChildren() + 50;
+    act->liquides.gererPlans3();
+    const int haut = racine->numChildren() - 1;
+    EXPECT_EQ(racine->childIndex(at(u"supportTube"_s)), haut);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(racine->childIndex(at(u"tub%1"_s.arg(k))), haut - k);
+    EXPECT_EQ(racine->childIndex(main), haut - 7);
+    // A count below the eight the rack, its tubes and the hand take: all in range.
+    act->liquides.nombreOccurences = 3;
+    act->liquides.gererPlans3();
+    EXPECT_EQ(racine->childIndex(main), 0);
+    EXPECT_TRUE(main->onStage());
+    act->liquides.nombreOccurences = -5;
+    act->liquides.gererPlans3();
+    EXPECT_EQ(racine->childIndex(main), 0);
+}
+
+TEST_F(PresenceEau, ThePipetteHandCarriedToScreen4HasScreen4sHandlersOnly)
+{
+    aller(2);
+    clic(u"btSuite"_s);
+    kit.ticks(1);
+    ASSERT_EQ(act->ecranCourant(), 3);
+    // The spoon over the dish, then the pipette hand comes and is live.
+    kit.move(550, 215);
+    kit.ticks(12);
+    glisser(QPointF(740, 150), -240, 130);
+    kit.ticks(60);
+    ASSERT_EQ(act->etapeCourante(), 3u);
+    PropRef main = at(u"mainGauche"_s);
+    const fw::Deplacement* pipette3 = act->ecranObjet(3)->deplacements()[1].get();
+    ASSERT_TRUE(main->has(EventType::Press, HandlerKey::of(pipette3, &fw::Deplacement::presser)));
+
+    clic(u"btSuite"_s);
+    kit.ticks(1);
+    ASSERT_EQ(act->ecranCourant(), 4);
+    ASSERT_EQ(at(u"mainGauche"_s).get(), main.get()) << "the same hand goes on";
+    EXPECT_FALSE(main->has(EventType::Press, HandlerKey::of(pipette3, &fw::Deplacement::presser)));
+    EXPECT_FALSE(main->has(EventType::Release, HandlerKey::of(pipette3, &fw::Deplacement::relacher)));
+    const fw::Deplacement* pipette4 = act->ecranObjet(4)->deplacements()[0].get();
+    EXPECT_TRUE(main->has(EventType::Press, HandlerKey::of(pipette4, &fw::Deplacement::presser)));
+    EXPECT_TRUE(main->has(EventType::Release, HandlerKey::of(pipette4, &fw::Deplacement::relacher)));
+    EXPECT_EQ(main->handlerCount(EventType::Press), 1);
+    EXPECT_EQ(main->handlerCount(EventType::Release), 1);
+    EXPECT_FALSE(main->visible());
+}

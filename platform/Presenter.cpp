@@ -35,7 +35,11 @@ QRegion Presenter::collectDamage(const QTransform& toDevice)
                 return;
             }
             Seen& s = it->second;
-            if (s.revision != p.revision() || s.box != box || s.visible != visible) {
+            // A prop that changed itself damages where it was and where it
+            // is, children included. One whose box changed only because its
+            // children moved leaves them to damage their own places: a long
+            // arm moving off the stage does not redraw the whole root.
+            if (s.revision != p.revision() || s.visible != visible) {
                 if (s.visible) damage += s.box;
                 if (visible) damage += box;
             }
@@ -68,12 +72,13 @@ bool Presenter::refresh(QSize size)
     if (!stage_.dirty() && !full) return false;
     stage_.setDirty(false);
     const QTransform toDevice = Renderer::stageToDevice(size);
-    QRegion damage = collectDamage(toDevice);
     const QRect whole(QPoint(0, 0), size);
+    // What lies off the frame is never drawn: a long arm reaching in from
+    // off the stage damages only what it covers on it.
+    QRegion damage = collectDamage(toDevice) & whole;
     // Many small pieces or most of the frame: drawing it all is as cheap.
     if (full || damage.rectCount() > 24 || damage.boundingRect().width() * damage.boundingRect().height() > whole.width() * whole.height() / 2)
         damage = QRegion(whole);
-    damage &= whole;
     damage_ = damage;
     if (damage.isEmpty()) return false;
     QPainter p(&frame_);

@@ -51,7 +51,7 @@ extern const lab::fw::TexteNumerote kTextes[] = {
     {"message96", "Justifie ta réponse à l'aide des modèles moléculaires."},
     {"message97", "Pour cela, procède par étape à l'aide de la règle ci-contre."},
     {"message270", "Les molécules de sucre sont des assemblages complexes d'atomes de carbone, d'oxygène et d'hydrogène."},
-    {"message271", "Exemple\u00A0: le glucose, dont la molécule compte 6 atomes de carbone, 12 atomes d'hydrogène et 6 atomes d'oxygène."},
+    {"message271", "Exemple\u00A0: le glucose, dont la molécule compte 6 atomes de carbone, 12 d'hydrogène et 6 d'oxygène."},
     {"message272", "\nPour simplifier, l'animation dessine les molécules de sucre en vert."},
     {"message280", "État initial\u00A0:\n"
                    "le bécher contient des molécules d'eau\u00A0;\n"

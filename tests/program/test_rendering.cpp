@@ -268,3 +268,47 @@ TEST_F(Drawing, PartialRedrawsMatchAWholeDrawing)
     }
     kit.release();
 }
+
+// A child that moves far out of its parent's box, its parent's opacity, the
+// child going: each partial redraw still matches a whole drawing, and the
+// root's box growing with a child off the stage does not redraw everything.
+TEST_F(Drawing, PartialRedrawsFollowChildrenAndTheirParents)
+{
+    const QSize size(1920, 1080);
+    Presenter pr(stage());
+    auto whole = [&] {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&img);
+        Renderer r;
+        r.render(p, stage(), size);
+        return img;
+    };
+    PropRef parent = kit.scope()->create(QStringLiteral("Flask"));
+    PropRef enfant = kit.scope()->create(QStringLiteral("Flask"));
+    module->root->addChild(parent);
+    parent->addChild(enfant);
+    parent->setPosition(300, 300);
+    ASSERT_TRUE(pr.refresh(size));
+    ASSERT_EQ(pr.frame(), whole());
+    const QPointF pas[] = {{60, -40}, {300, -200}, {900, -600}, {-400, 100}, {20, 20}};
+    for (const QPointF& p : pas) {
+        enfant->setPosition(p.x(), p.y());
+        kit.ticks(1);
+        pr.refresh(size);
+        EXPECT_LT(pr.lastDamage().boundingRect().width(), size.width()) << p.x() << "," << p.y() << " redrew it all";
+        ASSERT_EQ(pr.frame(), whole()) << p.x() << "," << p.y();
+    }
+    parent->setAlpha(0.4);
+    kit.ticks(1);
+    pr.refresh(size);
+    ASSERT_EQ(pr.frame(), whole()) << "the parent faded";
+    parent->setVisible(false);
+    kit.ticks(1);
+    pr.refresh(size);
+    ASSERT_EQ(pr.frame(), whole()) << "the parent hidden";
+    parent->setVisible(true);
+    parent->removeChild(enfant);
+    kit.ticks(1);
+    pr.refresh(size);
+    ASSERT_EQ(pr.frame(), whole()) << "the child gone";
+}

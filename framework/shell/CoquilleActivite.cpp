@@ -27,6 +27,9 @@ const TexteNumerote kMessagesFin[] = {
     {"message95", "Si tu as bien compris, tu peux répondre aux questions."},
 };
 
+// The name a joined line stands under in nomsLignes_: no text has it.
+const char* const kLigneJointe = "\x01";
+
 const char* const kPropsCoquille[] = {"affichage", "affichage2", "etiquetEtape", "libelleEtape", "badgeEtape",
                                       "bulle",     "btSuite",    "btIndex",      "btReset"};
 }
@@ -322,10 +325,29 @@ void CoquilleActivite::ecrireLignes(const char* l1, const char* l2, const char* 
     }
 }
 
+void CoquilleActivite::ecrireLigneJointe(int n, std::initializer_list<const char*> noms)
+{
+    if (n < 1 || n > 4) return;
+    std::array<const char*, 4> cle = {};
+    std::size_t i = 0;
+    for (const char* nom : noms)
+        if (i < cle.size()) cle[i++] = nom;
+    if (nomsLignes_[n - 1] == kLigneJointe && joints_[n - 1] == cle) return;
+    QString t;
+    for (const char* nom : cle)
+        if (nom && *nom) t += texte(QString::fromUtf8(nom));
+    nomsLignes_[n - 1] = kLigneJointe;
+    joints_[n - 1] = cle;
+    if (lignes_[n - 1] == t) return;
+    lignes_[n - 1] = t;
+    ++revisionLignes_;
+}
+
 void CoquilleActivite::viderLignesQuiz()
 {
     for (QString& l : lignes_) l.clear();
     for (const char*& n : nomsLignes_) n = nullptr;
+    for (auto& j : joints_) j = {};
     ++revisionLignes_;
 }
 

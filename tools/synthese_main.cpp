@@ -205,7 +205,9 @@ std::string fixe(double v)
 // A graduation label: French decimal comma, no trailing zeros.
 std::string etiquette(double v)
 {
-    std::string s = fixe(v);
+    char b[32];
+    std::snprintf(b, sizeof b, "%.6g", std::fabs(v) < 1e-12 ? 0.0 : v);
+    std::string s(b);
     for (char& c : s)
         if (c == '.') c = ',';
     return s;

@@ -35,7 +35,7 @@ const TexteNumerote kTextes[] = {
     {"message25", "Observe le second signal enregistré sur l'ordinateur."},
     {"message26", "Clique sur la loupe pour mieux détailler l'écran et répondre aux questions."},
     {"message27", "1) Les deux signaux enregistrés sont-ils identiques\u00A0?"},
-    {"message28", "2) Lequel des deux signaux répète le même motif à intervalles réguliers\u00A0? On dit qu'il est périodique."},
+    {"message28", "2) Lequel des deux signaux répète le même motif à intervalles réguliers,\nc'est-à-dire est périodique\u00A0?"},
     {"message29", "3) Écris une phrase avec les quatre expressions suivantes\u00A0:\n"
                   "«\u00A0bruit\u00A0», «\u00A0son\u00A0», «\u00A0signal périodique\u00A0», «\u00A0signal désordonné\u00A0»."},
 
@@ -43,10 +43,10 @@ const TexteNumerote kTextes[] = {
     {"definition30", "La fréquence d'un signal périodique est le nombre de motifs qui se répètent en 1 seconde."},
     {"definition31", "Elle se mesure en hertz (symbole\u00A0: Hz)."},
     {"definition32", "On utilise aussi le kilohertz (1 kHz = 1\u00A0000 Hz) et le mégahertz (1 MHz = 1\u00A0000\u00A0000 Hz)."},
-    {"message30", "La fréquence d'un son est le nombre de motifs qui se répètent en une seconde.\nElle s'exprime en hertz (Hz)."},
+    {"message30", "La fréquence est le nombre de motifs qui se répètent en une seconde.\nElle s'exprime en hertz (Hz)."},
     {"message310", "Voici deux exemples de signaux périodiques\u00A0:"},
-    {"message311", "\n1) 3 motifs se répètent en 1 seconde\u00A0: la fréquence est de 3 hertz (3 Hz)."},
-    {"message312", "\n2) 6 motifs se répètent en 1 seconde\u00A0: la fréquence est de 6 hertz (6 Hz)."},
+    {"message311", "\n1) 3 motifs en 1 seconde\u00A0: la fréquence est de 3 hertz (3 Hz)\u00A0;"},
+    {"message312", "\n2) 6 motifs en 1 seconde\u00A0: la fréquence est de 6 hertz (6 Hz)."},
 
     // screen 4: measuring the frequency of a note
     {"definition40", "Pour mesurer une fréquence, on compte le nombre de motifs en 1 seconde."},
@@ -107,8 +107,8 @@ const TexteNumerote kTextes[] = {
     {"definition72", "Au-dessus de 20\u00A0000 Hz, ce sont des ultrasons."},
     {"message70", "Chaque étiquette ci-contre correspond à un son."},
     {"message71", "Après l'avoir écouté et observé son signal,\nplace-l'étiquette au bon endroit sur l'échelle des fréquences"},
-    {"message72", "Tous les sons ne sont pas perçus par l'oreille humaine\u00A0: au mieux, elle entend les sons "
-                  "dont la fréquence est comprise entre 20 Hz et 20 kHz."},
+    {"message72", "Tous les sons ne sont pas perçus par l'oreille humaine\u00A0:\n"
+                  "au mieux, elle entend ceux dont la fréquence est comprise\nentre 20 Hz et 20 kHz."},
     {"message73", "- En dessous de 20 Hz, ce sont des infrasons."},
     {"message74", "- Au-dessus de 20 kHz, ce sont des ultrasons."},
 };

@@ -111,6 +111,30 @@ QString Symbol::labelOf(int frame) const
 
 namespace {
 
+// Whether two frame sets share a frame.
+bool seRencontrent(const FrameSet& a, const FrameSet& b)
+{
+    for (const auto& [a0, a1] : a.ranges)
+        for (const auto& [b0, b1] : b.ranges)
+            if (a0 <= b1 && b0 <= a1) return true;
+    return false;
+}
+
+// Records a name on its frames: false when another item of that name
+// already shows on one of them.
+bool nomLibre(std::unordered_map<QString, std::vector<FrameSet>>& noms, const QString& nom, const FrameSet& images)
+{
+    auto& deja = noms[nom];
+    for (const FrameSet& f : deja)
+        if (seRencontrent(f, images)) return false;
+    deja.push_back(images);
+    return true;
+}
+
+}
+
+namespace {
+
 // Splits a line into words; double quotes group blanks, with \n, \" and \\ escapes.
 bool tokenize(const QString& line, QStringList& out, QString& error)
 {
@@ -350,7 +374,9 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
     const QStringList lines = files::decodeUtf8(*bytes, path).split(QLatin1Char('\n'));
 
     std::shared_ptr<Symbol> sym;
-    std::unordered_set<QString> names;  // instance names of the symbol's items
+    // Instance names of the symbol's items, with their frames: one name may
+    // serve several items whose frames do not meet (one prop at a time).
+    std::unordered_map<QString, std::vector<FrameSet>> names;
     Item* lastItem = nullptr;
     bool framesGiven = false;
     auto finishSymbol = [&]() {
@@ -501,10 +527,10 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
                 it.name = w[1];
                 it.text.format = TextFormat::defaults();
             }
-            if (!it.name.isEmpty() && !names.insert(it.name).second)
-                ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
             double w0 = 0, h0 = 0;
             options(from, [&](const QString& k, const QString& v) { return ps.itemOption(it, k, v, w0, h0); });
+            if (!it.name.isEmpty() && !nomLibre(names, it.name, it.frames))
+                ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
             if (it.kind == ItemKind::Text) it.text.box = QRectF(0, 0, w0, h0);
             sym->items.push_back(std::move(it));
             lastItem = &sym->items.back();
@@ -528,7 +554,7 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
                 it.frames = shifted(li.frames, at);
                 for (Keyframe& k : it.keys) k.frame += offset;
                 if (it.frames.ranges.empty()) continue;
-                if (!it.name.isEmpty() && !names.insert(it.name).second)
+                if (!it.name.isEmpty() && !nomLibre(names, it.name, it.frames))
                     ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
                 sym->items.push_back(std::move(it));
             }

@@ -21,7 +21,8 @@
 //     the source's peak at 45 % of `hauteur` from the middle; origin at the
 //     left end of the zero line. `f` draws the same harmonic table at another
 //     frequency. With `axeX` the picture has graduated axes: N intervals
-//     labelled 0 to `echelleX`.
+//     labelled 0 to `echelleX`. A FILE ending in .txt gets the curve as
+//     numbers instead: `points` + 1 values of y over `duree`.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -288,6 +289,28 @@ void ecrireCourbe(const std::string& chemin, const std::vector<double>& s, doubl
     f << "</svg>\n";
 }
 
+// The same curve as numbers, for code that draws it itself: `points` + 1
+// values of y (pixels, downwards) evenly over `duree`, 20 a line.
+void ecrireDonnees(const std::string& chemin, const std::vector<double>& s, double taux, double pic, const Options& o)
+{
+    const double debut = nombre(o, "debut", 0), duree = nombre(o, "duree", 0.02);
+    const double h = nombre(o, "hauteur", 80);
+    const int points = static_cast<int>(nombre(o, "points", 1000));
+    if (points < 1 || points > 1000000 || duree <= 0) throw Erreur{"bad curve size"};
+    std::ofstream f(chemin);
+    if (!f) throw Erreur{"cannot write " + chemin};
+    for (int i = 0; i <= points; ++i) {
+        const double pos = (debut + duree * i / points) * taux;
+        const auto k = static_cast<long>(std::floor(pos));
+        double v = 0;
+        if (k >= 0 && k + 1 < static_cast<long>(s.size())) v = s[k] + (s[k + 1] - s[k]) * (pos - k);
+        char b[32];
+        std::snprintf(b, sizeof b, "%.2f", -v / (pic > 0 ? pic : 1) * h * 0.45 + 0.0);
+        f << b << ((i + 1) % 20 == 0 ? '\n' : ' ');
+    }
+    f << '\n';
+}
+
 }
 
 int main(int argc, char** argv)
@@ -339,7 +362,9 @@ int main(int argc, char** argv)
                 for (double v : synthetiser(t)) pic = std::max(pic, std::fabs(v));
                 if (li.options.count("f")) t.f = nombre(li.options, "f", t.f);
                 const auto s = synthetiser(t);
-                ecrireCourbe(dossier + "/" + li.nom, s, t.taux, pic, li.options);
+                const bool donnees = li.nom.size() > 4 && li.nom.compare(li.nom.size() - 4, 4, ".txt") == 0;
+                if (donnees) ecrireDonnees(dossier + "/" + li.nom, s, t.taux, pic, li.options);
+                else ecrireCourbe(dossier + "/" + li.nom, s, t.taux, pic, li.options);
             } else {
                 throw Erreur{"unknown line kind " + li.genre};
             }

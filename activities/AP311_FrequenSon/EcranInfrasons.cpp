@@ -180,19 +180,4 @@ void EcranInfrasons::sortie()
         if (PropRef s = activite.racine()->probe(nom); s && s->restacked()) s->removeFromParent();
 }
 
-// ---------------------------------------------------------------- screens 4 to 6
-
-EcranEnAttente::EcranEnAttente(CoquilleActivite& a, std::vector<QString> bulle, const char* l1, const char* l2,
-                               const char* l3, const char* l4)
-    : Ecran(a), l_{l1, l2, l3, l4}
-{
-    description.texteBulle = std::move(bulle);
-}
-
-void EcranEnAttente::initialiserImg()
-{
-    lignes(l_[0], l_[1], l_[2], l_[3]);
-    etape = 0;
-}
-
 }

@@ -28,14 +28,5 @@ private:
     AP311_FrequenSon& c_;
 };
 
-// Screens 4 to 6 until their instruments exist: the texts of their first step.
-class EcranEnAttente : public lab::fw::Ecran {
-public:
-    EcranEnAttente(lab::fw::CoquilleActivite& a, std::vector<QString> bulle, const char* l1, const char* l2,
-                   const char* l3, const char* l4);
-    void initialiserImg() override;
-private:
-    const char* l_[4];
-};
 
 }

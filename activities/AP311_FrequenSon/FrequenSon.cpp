@@ -1,6 +1,8 @@
 #include "activities/AP311_FrequenSon/FrequenSon.h"
 #include "activities/AP311_FrequenSon/EcranBruitSon.h"
 #include "activities/AP311_FrequenSon/EcranInfrasons.h"
+#include "activities/AP311_FrequenSon/EcranMesure.h"
+#include "activities/AP311_FrequenSon/Instruments.h"
 
 using namespace lab;
 using namespace lab::fw;
@@ -13,13 +15,9 @@ AP311_FrequenSon::AP311_FrequenSon(Scope& s)
 {
     ecran<EcranBruitSon>(2, *this);
     ecran<EcranFrequence>(3, *this);
-    ecran<EcranEnAttente>(4, *this, std::vector<QString>{u"definition40"_s, u"definition41"_s, u"definition42"_s},
-                          "message40", "message41", "message42", "message43");
-    ecran<EcranEnAttente>(5, *this, std::vector<QString>{u"definition50"_s, u"definition51"_s, u"definition52"_s},
-                          "message50", "message51", vide, "message52");
-    ecran<EcranEnAttente>(6, *this,
-                          std::vector<QString>{u"definition60"_s, QString(), u"definition61"_s, u"definition62"_s, u"definition63"_s},
-                          "message60", vide, vide, vide);
+    ecran<EcranMesure>(4, *this, 1);
+    ecran<EcranMesure>(5, *this, 2);
+    ecran<EcranHauteur>(6, *this);
     ecran<EcranInfrasons>(7, *this, *this);
 }
 
@@ -31,6 +29,9 @@ CourbeTracee::CourbeTracee(Prop& p) : Behaviour(p)
 void definirClasses(Scope& scope)
 {
     scope.defineClass(u"CourbeTracee"_s, [](Prop& p) { return std::make_unique<CourbeTracee>(p); });
+    scope.defineClass(u"pianoVirtuel"_s, [](Prop& p) { return std::make_unique<PianoVirtuel>(p); });
+    scope.defineClass(u"acquisAudio"_s, [](Prop& p) { return std::make_unique<AcquisAudio>(p); });
+    scope.defineClass(u"courbesMask"_s, [](Prop& p) { return std::make_unique<CourbesMask>(p); });
 }
 
 TableIllustration tableIllustration()

@@ -83,8 +83,8 @@ public:
     // before or after it where the layout joins lines without them:
     // "message20\n", "\n" alone for an empty line), `vide`, or `garder`.
     void ecrireLignes(const char* l1, const char* l2, const char* l3, const char* l4);
-    // Line n (1 to 4) as the texts named, joined with nothing between them
-    // (texts that begin with a line break go on a line of their own). Up to
+    // Line n (1 to 4) as the texts named, joined with nothing between them,
+    // each name with its own line breaks around it ("\nmessage482\n"). Up to
     // four literal names; the same names again write nothing.
     void ecrireLigneJointe(int n, std::initializer_list<const char*> noms);
     void minuteur();

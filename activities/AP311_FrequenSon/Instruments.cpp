@@ -270,7 +270,7 @@ void AcquisAudio::dessinerCourbe()
     const std::vector<float>& v = courbes_[static_cast<size_t>(image - 1)];
     if (v.size() < 2) return;
     g.lineStyle(1.5, 0x1f6fd1);
-    // Only what the window shows, at most two points (or a column's lowest
+    // Only what the window shows, at most four points (or a column's lowest
     // and highest) a stage pixel.
     constexpr double kParPixel = 4;  // samples a pixel of the curve at scale 1
     const double fin = std::min(static_cast<double>(v.size() - 1), kFenetre.right() / s * kParPixel);

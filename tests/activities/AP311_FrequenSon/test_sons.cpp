@@ -146,6 +146,56 @@ TEST(SonsFrequenSon, TheDrillsNoiseRepeatsNoMotif)
     }
 }
 
+// The keyboard's notes: Do_3 to Si_3 and the sharps at their tempered pitch
+// (La_3 440 Hz) on both instruments; the clarinet's even harmonics weaker
+// than its odd ones, the violin's all there.
+TEST(SonsFrequenSon, EachNoteIsAtItsTemperedPitchOnBothInstruments)
+{
+    const struct {
+        const char* touche;
+        int demiTons;  // from La_3
+    } kNotes[] = {{"not1", -9}, {"diz1", -8}, {"not2", -7}, {"diz2", -6}, {"not3", -5}, {"not4", -4},
+                  {"diz3", -3}, {"not5", -2}, {"diz4", -1}, {"not6", 0},  {"diz5", 1},  {"not7", 2}};
+    for (const char* instrument : {"clarinette", "violon"}) {
+        for (const auto& n : kNotes) {
+            SCOPED_TRACE(std::string(instrument) + " " + n.touche);
+            const Wav w = lireWav(QStringLiteral("%1_%2.wav").arg(QLatin1String(instrument), QLatin1String(n.touche)));
+            ASSERT_FALSE(w.s.empty());
+            const double f = 440 * std::pow(2.0, n.demiTons / 12.0);
+            EXPECT_NEAR(hauteur(w, 1.0, 0.1), f, f * 0.01);
+        }
+    }
+}
+
+// The strength of harmonic k of a stretch (its Fourier amplitude at k f).
+double harmonique(const Wav& w, double f, int k, double debutS, double dureeS)
+{
+    double re = 0, im = 0;
+    const auto debut = static_cast<size_t>(debutS * w.taux), n = static_cast<size_t>(dureeS * w.taux);
+    for (size_t i = debut; i < debut + n && i < w.s.size(); ++i) {
+        const double a = 2 * 3.14159265358979 * k * f * static_cast<double>(i) / w.taux;
+        re += w.s[i] * std::cos(a);
+        im += w.s[i] * std::sin(a);
+    }
+    return 2 * std::sqrt(re * re + im * im) / static_cast<double>(n);
+}
+
+TEST(SonsFrequenSon, TheClarinetsEvenHarmonicsAreWeakerThanItsOddOnes)
+{
+    const double f = 440;
+    const Wav c = lireWav(QStringLiteral("clarinette_not6.wav"));
+    const Wav v = lireWav(QStringLiteral("violon_not6.wav"));
+    ASSERT_FALSE(c.s.empty());
+    ASSERT_FALSE(v.s.empty());
+    // 0.5 s: a whole number of periods of every harmonic.
+    const auto h = [&](const Wav& w, int k) { return harmonique(w, f, k, 1.0, 0.5); };
+    EXPECT_LT(h(c, 2), h(c, 3) / 5);
+    EXPECT_LT(h(c, 4), h(c, 5) / 5);
+    EXPECT_LT(h(c, 6), h(c, 7) / 5);
+    // The violin's fall about as 1/n, even ones included.
+    for (int k = 2; k <= 6; ++k) EXPECT_NEAR(h(v, k) / h(v, 1), 1.0 / k, 0.1 / k) << k;
+}
+
 TEST(SonsFrequenSon, SoundsRiseAndFallWithoutAClick)
 {
     for (const char* nom : {"bruit.wav", "flute.wav", "son_200Hz.wav", "son_400Hz.wav", "son_2000Hz.wav"}) {

@@ -123,7 +123,8 @@ TEST_F(Drawing, AClippedPropIsDrawnAndMeasuredInsideItsRectangleOnly)
         c->setScaleX(etirement);
         QImage img = kit.screenshot();
         EXPECT_TRUE(isRed(pixel(img, 110, 100)));
-        EXPECT_TRUE(isRed(pixel(img, 290, 100)));
+        EXPECT_TRUE(isRed(pixel(img, 190, 100)));
+        if (etirement > 1) EXPECT_TRUE(isRed(pixel(img, 290, 100))) << "stretched to the window's right edge";
         EXPECT_TRUE(isWhite(pixel(img, 90, 100))) << "left of the window";
         EXPECT_TRUE(isWhite(pixel(img, 310, 100))) << "right of the window";
         EXPECT_LE(fenetre->boundsIn(nullptr).right(), 300 + 1e-9);

@@ -642,7 +642,14 @@ QRectF Prop::contentBounds() const
         if (cb.isNull()) continue;
         add(c->localTransform().mapRect(cb));
     }
+    if (clip_) r = r.isNull() ? QRectF() : (r & *clip_);
     return r;
+}
+
+void Prop::setClip(std::optional<QRectF> rect)
+{
+    clip_ = rect;
+    touch();
 }
 
 QRectF Prop::boundsIn(const Prop* space) const

@@ -146,6 +146,10 @@ public:
     void setColor(std::uint32_t rgb);
     void clearColor();
     std::optional<std::uint32_t> color() const { return color_; }
+    // Clipping: the prop and its children are drawn (and measured) only
+    // inside a rectangle of its own space; none by default.
+    void setClip(std::optional<QRectF> rect);
+    const std::optional<QRectF>& clip() const { return clip_; }
 
     // 3D pose about the vertical axis, drawn under the perspective of the
     // nearest ancestor that sets one (or a default one).
@@ -286,6 +290,7 @@ private:
     bool handCursor_ = false;
     bool standIn_ = false;
     std::optional<std::uint32_t> color_;
+    std::optional<QRectF> clip_;
     double rotationY_ = 0;
     std::optional<std::pair<double, QPointF>> perspective_;
     std::map<int, std::function<void()>> frameActions_;

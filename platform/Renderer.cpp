@@ -140,6 +140,18 @@ void Renderer::drawProp(QPainter& g, const Prop& p, const QTransform& parentWorl
         ~Level() { --d; }
     } level(depth_);
 
+    // A clipped prop draws itself and its children inside its rectangle only.
+    struct Decoupe {
+        QPainter* g = nullptr;
+        ~Decoupe() { if (g) g->restore(); }
+    } decoupe;
+    if (const auto& c = p.clip()) {
+        g.save();
+        decoupe.g = &g;
+        g.setTransform(world);
+        g.setClipRect(*c, Qt::IntersectClip);
+    }
+
     if (p.color() && !plain) {
         // Draw the prop alone into a layer, then keep its coverage in one colour.
         const QRect deviceRect(0, 0, g.device()->width(), g.device()->height());

@@ -8,9 +8,43 @@
 
 namespace lab {
 
-TestKit::TestKit() : stage_(std::make_unique<Stage>()) {}
+void SoundRecorder::play(const Scope* scope, const Prop* prop, const QString& file)
+{
+    voices_.push_back({scope, prop, file});
+    started_ << file;
+}
 
-TestKit::~TestKit() { close(); }
+void SoundRecorder::stopProp(const Prop* prop)
+{
+    std::erase_if(voices_, [&](const Voice& v) { return v.prop == prop; });
+}
+
+void SoundRecorder::stopScope(const Scope* scope)
+{
+    std::erase_if(voices_, [&](const Voice& v) { return v.scope == scope; });
+}
+
+QStringList SoundRecorder::soundingOn(const Prop* prop) const
+{
+    QStringList files;
+    for (const Voice& v : voices_)
+        if (v.prop == prop) files << v.file;
+    return files;
+}
+
+void SoundRecorder::clear()
+{
+    voices_.clear();
+    started_.clear();
+}
+
+TestKit::TestKit() : stage_(std::make_unique<Stage>()) { stage_->setSoundSink(&sounds_); }
+
+TestKit::~TestKit()
+{
+    close();
+    stage_->setSoundSink(nullptr);
+}
 
 Scope* TestKit::open(const QString& module, const std::function<void(Scope&)>& setup)
 {

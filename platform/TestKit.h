@@ -8,9 +8,37 @@
 #include <vector>
 #include "platform/Prop.h"
 #include "platform/Scope.h"
+#include "platform/Sound.h"
 #include "platform/Stage.h"
 
 namespace lab {
+
+// A sound sink that plays nothing and remembers what the runtime asked of it:
+// every sound started, in order, and the voices that would still sound (a
+// voice ends when its prop's sounds are stopped, the prop leaves the display
+// or its scope closes; it has no length of its own).
+class SoundRecorder : public SoundSink {
+public:
+    struct Voice {
+        const Scope* scope = nullptr;
+        const Prop* prop = nullptr;
+        QString file;
+    };
+    void play(const Scope* scope, const Prop* prop, const QString& file) override;
+    void stopProp(const Prop* prop) override;
+    void stopScope(const Scope* scope) override;
+
+    const std::vector<Voice>& voices() const { return voices_; }
+    // Every file started, as the library names it, in order.
+    const QStringList& started() const { return started_; }
+    // The files still sounding on a prop, in the order they started.
+    QStringList soundingOn(const Prop* prop) const;
+    void clear();
+
+private:
+    std::vector<Voice> voices_;
+    QStringList started_;
+};
 
 // A headless stage for tests and tools: a manual clock, synthetic pointer
 // events in stage coordinates, lookups by path, a text dump of the display
@@ -21,6 +49,8 @@ public:
     ~TestKit();
 
     Stage& stage() { return *stage_; }
+    // The recording sink the kit's stage sends its sounds to.
+    SoundRecorder& sounds() { return sounds_; }
 
     // Opens a module's assets (assets/<module>/library.txt beside the program),
     // puts its root timeline on the stage, and returns its scope. `setup` runs
@@ -55,6 +85,7 @@ public:
     bool saveScreenshot(const QString& file, double scale = 1.0);
 
 private:
+    SoundRecorder sounds_;
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<Scope> scope_;
 };

@@ -16,6 +16,7 @@ namespace lab {
 
 Scenario::Scenario() : stage_(std::make_unique<Stage>()), host_(std::make_unique<ModuleHost>(*stage_, stage_->rootRef()))
 {
+    stage_->setSoundSink(&sounds_);
     stage_->setRequestHandler([this](const QString& command, const QString& argument) {
         if (command == QLatin1String("fullscreen") && argument == QLatin1String("true")) ++fullScreenRequests_;
     });
@@ -138,6 +139,16 @@ QString propProperty(const Prop& p, const QString& k, bool& known)
 
 }
 
+namespace {
+// Sound files by their names alone, joined by commas; "none" for none.
+QString nomsFichiers(const QStringList& files)
+{
+    QStringList noms;
+    for (const QString& f : files) noms << QFileInfo(f).fileName();
+    return noms.isEmpty() ? QStringLiteral("none") : noms.join(QLatin1Char(','));
+}
+}
+
 QString Scenario::property(const QString& path, const QString& prop, bool& known) const
 {
     known = true;
@@ -160,8 +171,16 @@ QString Scenario::property(const QString& path, const QString& prop, bool& known
         }
         if (prop == QLatin1String("web")) return lastWebPage_.isEmpty() ? QStringLiteral("none") : lastWebPage_;
         if (prop == QLatin1String("fullscreen")) return QString::number(fullScreenRequests_);
+        // Sounds: how many voices sound, and every file started so far.
+        if (prop == QLatin1String("sounding")) return QString::number(sounds_.voices().size());
+        if (prop == QLatin1String("sounds")) return nomsFichiers(sounds_.started());
         known = false;
         return {};
+    }
+    if (prop == QLatin1String("sound")) {
+        // The files sounding on a prop, or none.
+        PropRef p = find(path);
+        return nomsFichiers(sounds_.soundingOn(p.get()));
     }
     PropRef p = find(path);
     if (prop == QLatin1String("exists")) return boolText(!p.empty());

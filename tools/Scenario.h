@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include "platform/Handle.h"
+#include "platform/TestKit.h"
 
 namespace lab {
 
@@ -33,6 +34,8 @@ public:
     // Lines of output from dump and info messages.
     const QStringList& log() const { return log_; }
     Stage& stage() { return *stage_; }
+    // What the module's frames asked to play (nothing is heard).
+    const SoundRecorder& sounds() const { return sounds_; }
     PropRef find(const QString& path) const;
     ModuleHost& host() { return *host_; }
     // The launcher, when the scenario runs it; null otherwise.
@@ -42,6 +45,7 @@ private:
     bool step(const QStringList& words, const QString& rest);
     bool expect(const QString& path, const QString& property, const QString& value);
     QString property(const QString& path, const QString& property, bool& known) const;
+    SoundRecorder sounds_;
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<ModuleHost> host_;
     std::unique_ptr<lanceur::Lanceur> launcher_;

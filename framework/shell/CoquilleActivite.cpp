@@ -27,6 +27,9 @@ const TexteNumerote kMessagesFin[] = {
     {"message95", "Si tu as bien compris, tu peux répondre aux questions."},
 };
 
+// The name a joined line stands under in nomsLignes_: no text has it.
+const char* const kLigneJointe = "\x01";
+
 const char* const kPropsCoquille[] = {"affichage", "affichage2", "etiquetEtape", "libelleEtape", "badgeEtape",
                                       "bulle",     "btSuite",    "btIndex",      "btReset"};
 }
@@ -302,6 +305,22 @@ void CoquilleActivite::detacherBoucle(int k) { scope_.off(EventType::Tick, Handl
 
 bool CoquilleActivite::boucleAttachee(int k) const { return scope_.has(EventType::Tick, HandlerKey::named(this, "actualiserImg", k)); }
 
+namespace {
+// A line's text from a name with the line breaks written around it
+// ("\nmessage482\n"); the name alone is looked up.
+QString texteEntoure(const CoquilleActivite& a, const char* nom)
+{
+    QLatin1StringView n(nom);
+    qsizetype avant = 0, apres = 0;
+    while (avant < n.size() && n[avant] == QLatin1Char('\n')) ++avant;
+    while (apres < n.size() - avant && n[n.size() - 1 - apres] == QLatin1Char('\n')) ++apres;
+    const QLatin1StringView coeur = n.sliced(avant, n.size() - avant - apres);
+    QString t = coeur.isEmpty() ? QString() : a.texte(QString(coeur));
+    if (avant || apres) t = QString(avant, QLatin1Char('\n')) + t + QString(apres, QLatin1Char('\n'));
+    return t;
+}
+}
+
 void CoquilleActivite::ecrireLignes(const char* l1, const char* l2, const char* l3, const char* l4)
 {
     const char* noms[4] = {l1, l2, l3, l4};
@@ -310,23 +329,36 @@ void CoquilleActivite::ecrireLignes(const char* l1, const char* l2, const char* 
         if (!noms[i] || noms[i] == nomsLignes_[i]) continue;
         nomsLignes_[i] = noms[i];
         // Line breaks around the name are written with its text.
-        QLatin1StringView nom(noms[i]);
-        qsizetype avant = 0, apres = 0;
-        while (avant < nom.size() && nom[avant] == QLatin1Char('\n')) ++avant;
-        while (apres < nom.size() - avant && nom[nom.size() - 1 - apres] == QLatin1Char('\n')) ++apres;
-        const QLatin1StringView coeur = nom.sliced(avant, nom.size() - avant - apres);
-        QString t = coeur.isEmpty() ? QString() : texte(QString(coeur));
-        if (avant || apres) t = QString(avant, QLatin1Char('\n')) + t + QString(apres, QLatin1Char('\n'));
+        QString t = texteEntoure(*this, noms[i]);
         if (lignes_[i] == t) continue;
         lignes_[i] = t;
         ++revisionLignes_;
     }
 }
 
+void CoquilleActivite::ecrireLigneJointe(int n, std::initializer_list<const char*> noms)
+{
+    if (n < 1 || n > 4) return;
+    std::array<const char*, 4> cle = {};
+    std::size_t i = 0;
+    for (const char* nom : noms)
+        if (i < cle.size()) cle[i++] = nom;
+    if (nomsLignes_[n - 1] == kLigneJointe && joints_[n - 1] == cle) return;
+    QString t;
+    for (const char* nom : cle)
+        if (nom && *nom) t += texteEntoure(*this, nom);
+    nomsLignes_[n - 1] = kLigneJointe;
+    joints_[n - 1] = cle;
+    if (lignes_[n - 1] == t) return;
+    lignes_[n - 1] = t;
+    ++revisionLignes_;
+}
+
 void CoquilleActivite::viderLignesQuiz()
 {
     for (QString& l : lignes_) l.clear();
     for (const char*& n : nomsLignes_) n = nullptr;
+    for (auto& j : joints_) j = {};
     ++revisionLignes_;
 }
 

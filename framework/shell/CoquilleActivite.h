@@ -6,6 +6,8 @@
 // constructor, adds its screens, and the module's entry starts it
 // (LAB_ACTIVITE).
 #include <QString>
+#include <array>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -81,6 +83,10 @@ public:
     // before or after it where the layout joins lines without them:
     // "message20\n", "\n" alone for an empty line), `vide`, or `garder`.
     void ecrireLignes(const char* l1, const char* l2, const char* l3, const char* l4);
+    // Line n (1 to 4) as the texts named, joined with nothing between them,
+    // each name with its own line breaks around it ("\nmessage482\n"). Up to
+    // four literal names; the same names again write nothing.
+    void ecrireLigneJointe(int n, std::initializer_list<const char*> noms);
     void minuteur();
     // The props the shell places itself (panel, step label, bubble, buttons).
     bool estPropCoquille(const QString& nom) const;
@@ -134,6 +140,7 @@ private:
     bool actionFin_ = false;
     QString lignes_[4];
     const char* nomsLignes_[4] = {};
+    std::array<const char*, 4> joints_[4] = {};
 
     // What the update last wrote, so that it writes only on a change.
     unsigned revisionLignes_ = 0;

@@ -17,6 +17,7 @@ PropRef Ecran::prop(const QString& chemin) const { return activite.prop(chemin);
 bool Ecran::existe(const QString& chemin) const { return activite.existe(chemin); }
 const QString& Ecran::texte(const QString& nom) const { return activite.texte(nom); }
 void Ecran::lignes(const char* l1, const char* l2, const char* l3, const char* l4) { activite.ecrireLignes(l1, l2, l3, l4); }
+void Ecran::ligneJointe(int n, std::initializer_list<const char*> noms) { activite.ecrireLigneJointe(n, noms); }
 void Ecran::minuteur() { activite.minuteur(); }
 void Ecran::quitterVers(int k) { activite.quitterVers(k); }
 int Ecran::ecranCourant() const { return activite.ecranCourant(); }

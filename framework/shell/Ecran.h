@@ -65,6 +65,8 @@ protected:
     const QString& texte(const QString& nom) const;
     // The four panel lines: a text's name, `vide` or `garder` (see Textes.h).
     void lignes(const char* l1, const char* l2, const char* l3, const char* l4);
+    // Line n as several texts joined (see CoquilleActivite::ecrireLigneJointe).
+    void ligneJointe(int n, std::initializer_list<const char*> noms);
     void minuteur();
     // The current step is one of those given (for gating rows).
     std::function<bool()> aEtapes(std::initializer_list<unsigned> etapes) const { return fw::aEtapes(etape, etapes); }

@@ -119,6 +119,34 @@ TEST(Assets, ALayoutIsUsedOnFramesOfItsOwnAndChangedWithWith)
     EXPECT_EQ(faultCount(), before);
 }
 
+// One name on frames that do not meet names one prop at a time, each of its
+// own symbol (a sound prop per instrument); on frames that meet it is a fault.
+TEST(Assets, ANameMayServeItemsOnFramesThatDoNotMeet)
+{
+    const int before = faultCount();
+    AssetDir dir(labtest::uniqueModule(),
+                 "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Tube\n  art ../Fixture/flask.svg x=50\n"
+                 "symbol Main frames=3 play=0\n  place son Flask frames=1\n  place son Tube frames=2-3\n");
+    TestKit kit;
+    kit.open(dir.module());
+    EXPECT_EQ(faultCount(), before);
+    ASSERT_TRUE(kit.find("son"));
+    EXPECT_EQ(kit.find("son")->className(), QStringLiteral("Flask"));
+    kit.find("")->gotoAndStop(2);
+    ASSERT_TRUE(kit.find("son"));
+    EXPECT_EQ(kit.find("son")->className(), QStringLiteral("Tube"));
+    kit.find("")->gotoAndStop(1);
+    EXPECT_EQ(kit.find("son")->className(), QStringLiteral("Flask"));
+    kit.close();
+
+    AssetDir meet(labtest::uniqueModule() + QStringLiteral("_meet"),
+                  "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Main frames=3\n  place son Flask frames=1-2\n  place son Flask frames=2-3\n");
+    LogCapture log;
+    Library lib;
+    EXPECT_FALSE(lib.load(files::assetsDir(), meet.module()));
+    EXPECT_TRUE(log.contains(QStringLiteral("duplicate name son"))) << log.all();
+}
+
 TEST(Assets, IncludedLibraryKeepsItsPicturesRelativeToItsOwnFolder)
 {
     const int before = faultCount();

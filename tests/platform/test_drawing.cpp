@@ -106,6 +106,35 @@ TEST_F(Drawing, StyleChangesStartANewStrokeAtTheCurrentPoint)
     EXPECT_TRUE(isBlue(pixel(img, 175, 100)));
 }
 
+// A curve stretched far beyond a window and clipped to it: only the window
+// is drawn (and measured), whatever the stretch, and the clip holds for the
+// prop's children too.
+TEST_F(Drawing, AClippedPropIsDrawnAndMeasuredInsideItsRectangleOnly)
+{
+    PropRef fenetre = place("Empty", 100, 100);
+    fenetre->setClip(QRectF(0, -50, 200, 100));
+    PropRef c = place("Empty", 0, 0, fenetre.get());
+    Graphics& g = c->graphics();
+    g.lineStyle(4, 0xff0000);
+    g.moveTo(-100, 0);
+    g.lineTo(100, 0);
+    for (double etirement : {1.0, 5.0, 50.0}) {
+        SCOPED_TRACE(etirement);
+        c->setScaleX(etirement);
+        QImage img = kit.screenshot();
+        EXPECT_TRUE(isRed(pixel(img, 110, 100)));
+        EXPECT_TRUE(isRed(pixel(img, 190, 100)));
+        if (etirement > 1) EXPECT_TRUE(isRed(pixel(img, 290, 100))) << "stretched to the window's right edge";
+        EXPECT_TRUE(isWhite(pixel(img, 90, 100))) << "left of the window";
+        EXPECT_TRUE(isWhite(pixel(img, 310, 100))) << "right of the window";
+        EXPECT_LE(fenetre->boundsIn(nullptr).right(), 300 + 1e-9);
+        EXPECT_GE(fenetre->boundsIn(nullptr).left(), 100 - 1e-9);
+    }
+    fenetre->setClip(std::nullopt);
+    QImage img = kit.screenshot();
+    EXPECT_TRUE(isRed(pixel(img, 310, 100)));
+}
+
 TEST_F(Drawing, StrokeWidthIsInStagePixelsWhateverTheScale)
 {
     PropRef c = place("Empty", 100, 100);

@@ -1,0 +1,32 @@
+#pragma once
+// Screen 7: infrasound and ultrasound. Three labels stand for three sounds:
+// pressing one plays its sound and shows its signal, dropping it on a slot of
+// the scale of frequencies names its frequency when the slot is right. Once
+// the three are right, the scale shows the audible range (step 1).
+#include "framework/shell/Ecran.h"
+
+namespace ap311 {
+
+class AP311_FrequenSon;
+
+class EcranInfrasons : public lab::fw::Ecran {
+public:
+    EcranInfrasons(lab::fw::CoquilleActivite& a, AP311_FrequenSon& c);
+    void valeursEntree() override;
+    void initialiserImg() override;
+    void actualiserImg(lab::Event& e) override;
+    void sortie() override;
+
+    void glisserEtiquette(lab::Event& e);
+    void couperSon(lab::Event& e);
+    void lacherEtiquette(lab::Event& e);
+
+private:
+    // The label's number, the digit at character 3 of its name ("Son2": 2).
+    static unsigned numero(const lab::Prop& etiquette);
+    void renommer();
+    AP311_FrequenSon& c_;
+};
+
+
+}

@@ -1,0 +1,249 @@
+#include "activities/AP311_FrequenSon/EcranMesure.h"
+#include "activities/AP311_FrequenSon/Instruments.h"
+#include "framework/shell/CoquilleActivite.h"
+#include "framework/shell/Glissement.h"
+
+using namespace lab;
+using namespace lab::fw;
+using namespace Qt::StringLiterals;
+
+namespace ap311 {
+
+namespace {
+
+constexpr double kEchelleOrdi = 1.2;
+const QPointF kPlaceOrdi(450, 280);
+constexpr unsigned kZoomMesure = 5;
+
+const QString kDieses[5] = {u"diz1"_s, u"diz2"_s, u"diz3"_s, u"diz4"_s, u"diz5"_s};
+const QString kBlanches[8] = {QString(), u"not1"_s, u"not2"_s, u"not3"_s, u"not4"_s, u"not5"_s, u"not6"_s, u"not7"_s};
+
+Ordi2 trouver(const Ecran&, const std::function<PropRef(const QString&)>& prop)
+{
+    Ordi2 o;
+    o.piano = prop(u"ordi2.pianoVirt"_s);
+    o.acquisition = prop(u"ordi2.acquisition"_s);
+    o.clavier = o.piano->behaviourAs<PianoVirtuel>();
+    o.exao = o.acquisition->behaviourAs<AcquisAudio>();
+    return o;
+}
+
+// The welcome panel's content takes the pointer, or not ("Go !" live or inert).
+void accueilVivant(const Ordi2& o, bool vivant)
+{
+    PropRef accueil = o.acquisition->child(u"accueil"_s);
+    if (accueil->mouseChildren() != vivant) accueil->setMouseChildren(vivant);
+}
+
+}
+
+void preparerOrdi2(const Ordi2& o, PropRef ordi2, int imageClavier, int instrument, int image)
+{
+    o.piano->gotoAndStop(imageClavier);
+    o.piano->child(u"bt_Clarinet"_s)->setVisible(true);
+    o.piano->child(u"bt_Violon"_s)->setVisible(true);
+    if (o.clavier) o.clavier->montrerInstrument(instrument);
+    ordi2->setScale(kEchelleOrdi);
+    ordi2->setPosition(kPlaceOrdi.x(), kPlaceOrdi.y());
+    o.acquisition->child(u"accueil"_s)->setVisible(true);
+    o.acquisition->child(u"Bt_Zooms"_s)->setVisible(false);
+    o.acquisition->find(u"graphique.etiqFreq"_s)->setText(u"26 motifs en 0,1 s"_s);
+    o.acquisition->find(u"graphique.courbe.masque"_s)->gotoAndStop(1);
+    o.acquisition->find(u"graphique.courbe.courbe0"_s)->gotoAndStop(image);
+    o.acquisition->find(u"graphique.decalage"_s)->gotoAndStop(1);
+}
+
+// ---------------------------------------------------------------- screens 4 and 5
+
+EcranMesure::EcranMesure(CoquilleActivite& a, int instrument) : Ecran(a), instrument_(instrument)
+{
+    if (instrument == 1) description.texteBulle = {u"definition40"_s, u"definition41"_s, u"definition42"_s};
+    else description.texteBulle = {u"definition50"_s, u"definition51"_s, u"definition52"_s};
+}
+
+Ordi2 EcranMesure::ordi() const { return trouver(*this, [this](const QString& c) { return prop(c); }); }
+
+void EcranMesure::initialiserImg()
+{
+    const Ordi2 o = ordi();
+    preparerOrdi2(o, prop(u"ordi2"_s), instrument_, instrument_, instrument_);
+    if (o.exao) o.exao->fixerZoom(1);
+    if (instrument_ == 1) lignes("message40", "message41", "message42", "message43");
+    etape = 0;
+    if (o.clavier) o.clavier->initialierPiano();
+}
+
+void EcranMesure::masquerAccueil(Event&)
+{
+    prop(u"ordi2.acquisition.accueil"_s)->setVisible(false);
+    etape = 2;
+}
+
+void EcranMesure::actualiserImg(Event&)
+{
+    const Ordi2 o = ordi();
+    if (!o.clavier || !o.exao) return;
+    PianoVirtuel& clavier = *o.clavier;
+    AcquisAudio& exao = *o.exao;
+    const bool quatre = instrument_ == 1;
+
+    // Every key but Do is live before step 2 only; Do keeps the keyboard's handlers.
+    const bool avant = etape < 2;
+    for (const QString& d : kDieses) clavier.rendreVivante(d, avant);
+    for (int n = 2; n <= 7; ++n) clavier.rendreVivante(kBlanches[n], avant);
+
+    if (etape == 0) {
+        if (quatre) lignes("message40", "message41", "message42", "message43");
+        else lignes("message50", "message51", vide, "message52");
+        accueilVivant(o, false);
+        if (clavier.ctrlGamme > 5) etape = 1;
+    }
+    if (etape == 1) {
+        if (quatre) lignes(vide, "message440", vide, "message45");
+        else lignes("message50", "message51", vide, "message52");
+        accueilVivant(o, true);
+        PropRef go = o.acquisition->find(u"accueil.btLancer"_s);
+        if (!go->has(EventType::Press, this, &EcranMesure::masquerAccueil)) go->on(EventType::Press, this, &EcranMesure::masquerAccueil);
+        clavier.ctrl[1] = 0;
+    }
+    if (etape == 2) {
+        lignes(quatre ? "message441" : "message53", vide, "message461", vide);
+        // The screen's instrument again, the other one's button hidden.
+        o.piano->gotoAndStop(instrument_);
+        clavier.montrerInstrument(instrument_);
+        o.piano->child(quatre ? u"bt_Violon"_s : u"bt_Clarinet"_s)->setVisible(false);
+        PropRef masque = o.acquisition->find(u"graphique.courbe.masque"_s);
+        if (clavier.ctrl[1] == 1) jouerJusquaLaFin(masque);
+        if (derniereImage(masque)) etape = 3;
+    }
+    if (etape == 3) {
+        lignes("message470", "message471", vide, vide);
+        o.acquisition->child(u"Bt_Zooms"_s)->setVisible(true);
+        if (exao.zoom == kZoomMesure) etape = 4;
+    }
+    if (etape == 4) {
+        const bool mesure = exao.zoom == kZoomMesure;
+        const char* fin = exao.zoom < kZoomMesure ? "message483" : "message484";
+        if (quatre) {
+            lignes("message480", "message481", mesure ? garder : vide, mesure ? "message94" : fin);
+            if (mesure) ligneJointe(3, {"\nmessage482\n", "message49"});
+        } else {
+            lignes("message54", vide, mesure ? garder : vide, mesure ? garder : fin);
+            if (mesure) {
+                ligneJointe(3, {"message550\n", "message551\n", "message552"});
+                ligneJointe(4, {"message56\n\n", "message94"});
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- screen 6
+
+namespace {
+
+struct NoteMesuree {
+    unsigned touche;
+    unsigned etape;
+    int courbe;
+    int crochet;
+    const char* lecture;
+    const char* caseNote;
+    const char* question;
+};
+const NoteMesuree kNotes[3] = {
+    {1, 10, 2, 1, "26 motifs en 0,1 s", "cacDo", "message651"},
+    {3, 20, 3, 2, "33 motifs en 0,1 s", "cacMi", "message652"},
+    {6, 30, 4, 3, "44 motifs en 0,1 s", "cacLa", "message653"},
+};
+
+}
+
+EcranHauteur::EcranHauteur(CoquilleActivite& a) : Ecran(a)
+{
+    description.texteBulle = {u"definition60"_s, QString(), u"definition61"_s, u"definition62"_s, u"definition63"_s};
+}
+
+Ordi2 EcranHauteur::ordi() const { return trouver(*this, [this](const QString& c) { return prop(c); }); }
+
+void EcranHauteur::initialiserImg()
+{
+    const Ordi2 o = ordi();
+    // The zoom is left as it is: step 2 sets it.
+    preparerOrdi2(o, prop(u"ordi2"_s), 2, 2, 2);
+    for (const char* c : {"cacDo", "cacMi", "cacLa"}) prop(QString::fromLatin1(c))->gotoAndStop(2);
+    etape = 0;
+    if (o.clavier) o.clavier->initialierPiano();
+}
+
+void EcranHauteur::masquerAccueil(Event&)
+{
+    prop(u"ordi2.acquisition.accueil"_s)->setVisible(false);
+    etape = 2;
+}
+
+void EcranHauteur::actualiserImg(Event&)
+{
+    const Ordi2 o = ordi();
+    if (!o.clavier || !o.exao) return;
+    PianoVirtuel& clavier = *o.clavier;
+    AcquisAudio& exao = *o.exao;
+
+    // From step 2 only Do, Mi and La stay live.
+    const bool avant = etape < 2;
+    for (const QString& d : kDieses) clavier.rendreVivante(d, avant);
+    for (int n : {2, 4, 5, 7}) clavier.rendreVivante(kBlanches[n], avant);
+    for (int n : {3, 6}) clavier.rendreVivante(kBlanches[n], true);
+
+    PropRef masque = o.acquisition->find(u"graphique.courbe.masque"_s);
+    if (etape == 0) {
+        lignes("message60", vide, vide, vide);
+        accueilVivant(o, false);
+        if (clavier.ctrlGamme > 5) etape = 1;
+    }
+    if (etape == 1) {
+        lignes(vide, "message61", vide, "message62");
+        accueilVivant(o, true);
+        PropRef go = o.acquisition->find(u"accueil.btLancer"_s);
+        if (!go->has(EventType::Press, this, &EcranHauteur::masquerAccueil)) go->on(EventType::Press, this, &EcranHauteur::masquerAccueil);
+        clavier.ctrl[1] = clavier.ctrl[3] = clavier.ctrl[6] = 0;
+    }
+    if (etape == 2) {
+        lignes("message630", "message631", vide, vide);
+        o.piano->gotoAndStop(3);
+        o.piano->child(u"bt_Clarinet"_s)->setVisible(false);
+        clavier.montrerInstrument(2);
+        exao.fixerZoom(1);
+        o.acquisition->child(u"Bt_Zooms"_s)->setVisible(false);
+        for (const NoteMesuree& n : kNotes) {
+            if (clavier.ctrl[n.touche] != 1 || clavier.ctrlNotePress != n.touche) continue;
+            o.acquisition->find(u"graphique.courbe.courbe0"_s)->gotoAndStop(n.courbe);
+            o.acquisition->find(u"graphique.decalage"_s)->gotoAndStop(n.crochet);
+            PropRef lecture = o.acquisition->find(u"graphique.etiqFreq"_s);
+            if (lecture->text() != QLatin1String(n.lecture)) lecture->setText(QString::fromUtf8(n.lecture));
+            jouerJusquaLaFin(masque);
+            if (derniereImage(masque)) etape = n.etape;
+            break;
+        }
+    }
+    for (const NoteMesuree& n : kNotes) {
+        if (etape != n.etape) continue;
+        // A new press of Do, Mi or La records again.
+        if (!clavier.ctrlUp1) {
+            masque->gotoAndStop(1);
+            etape = 2;
+            break;
+        }
+        o.acquisition->child(u"Bt_Zooms"_s)->setVisible(true);
+        if (exao.zoom != kZoomMesure) {
+            lignes("message470", "message471", vide, vide);
+            break;
+        }
+        prop(QString::fromLatin1(n.caseNote))->gotoAndStop(1);
+        const bool toutes = prop(u"cacDo"_s)->currentFrame() == 1 && prop(u"cacMi"_s)->currentFrame() == 1 &&
+                            prop(u"cacLa"_s)->currentFrame() == 1;
+        lignes(n.question, vide, toutes ? "message67" : vide, toutes ? "message94" : "message66");
+        break;
+    }
+}
+
+}

@@ -1,0 +1,308 @@
+#include "activities/AP311_FrequenSon/Instruments.h"
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Scope.h"
+
+using namespace lab;
+using namespace Qt::StringLiterals;
+
+namespace ap311 {
+
+namespace {
+
+const QString kSon = u"sonClarinette"_s;
+constexpr int kImageBlanche = 50;      // white key N sounds on frame 50 N
+constexpr int kImageDiese = 450;       // sharp N on frame 450 + 50 N
+constexpr unsigned kZoomMax = 50;
+constexpr unsigned kZoomMesure = 5;    // the measuring view, 0.5
+constexpr double kLargeurCrochet = 200;
+
+bool commencePar(const Prop& p, const char* debut) { return p.name().startsWith(QLatin1String(debut)); }
+
+}
+
+// ---------------------------------------------------------------- keyboard
+
+PianoVirtuel::PianoVirtuel(Prop& p) : Behaviour(p)
+{
+    // Each frame that the keyboard comes to sets it up and gives the keys their
+    // handlers; handlers a key already has are not added again.
+    p.setFrameAction(1, [this] {
+        initialierPiano();
+        brancher();
+    });
+    p.setFrameAction(2, [this] {
+        initialierPiano();
+        brancher();
+    });
+    p.setFrameAction(3, [this] {
+        ctrlUp1 = false;
+        ctrlNotePress = 0;
+        initialierPiano();
+        for (int n : {1, 3, 6}) {
+            PropRef t = prop().child(QStringLiteral("not%1").arg(n));
+            t->on(EventType::Press, this, &PianoVirtuel::toucheBas);
+            t->on(EventType::Release, this, &PianoVirtuel::toucheHaut);
+        }
+        brancher();
+    });
+}
+
+unsigned PianoVirtuel::numero(const Prop& touche)
+{
+    const QString& nom = touche.name();
+    return nom.size() > 3 && nom[3].isDigit() ? static_cast<unsigned>(nom[3].digitValue()) : 0;
+}
+
+void PianoVirtuel::initialierPiano()
+{
+    const char* blanches[8] = {"", "Do_3", "Ré_3", "Mi_3", "Fa_3", "Sol_3", "La_3", "Si_3"};
+    const char* dieses[6] = {"", "Do#_3", "Ré#_3", "Fa#_3", "Sol#_3", "La#_3"};
+    for (int i = 0; i < 8; ++i) notMusic[i] = QString::fromUtf8(blanches[i]);
+    for (int i = 0; i < 6; ++i) notDies[i] = QString::fromUtf8(dieses[i]);
+    std::fill(std::begin(ctrl), std::end(ctrl), 0);
+    ctrlGamme = 0;
+    PropRef son = prop().child(kSon);
+    son->setVisible(false);
+    son->gotoAndStop(1);
+}
+
+void PianoVirtuel::brancher()
+{
+    using enum EventType;
+    using P = PianoVirtuel;
+    for (int n = 1; n <= 5; ++n) {
+        PropRef t = prop().child(QStringLiteral("diz%1").arg(n));
+        t->on(Over, this, &P::nommerNote);
+        t->on(Out, this, &P::nommerRien);
+        t->on(Release, this, &P::nommerRien);
+        t->on(Press, this, &P::jouerDiez);
+        t->on(Release, this, &P::faireSilence);
+        t->on(Out, this, &P::faireSilence);
+        t->setHandCursor(true);
+        t->setMouseChildren(true);
+    }
+    for (int n = 1; n <= 7; ++n) {
+        PropRef t = prop().child(QStringLiteral("not%1").arg(n));
+        t->on(Over, this, &P::nommerNote);
+        t->on(Out, this, &P::nommerRien);
+        t->on(Release, this, &P::nommerRien);
+        t->on(Press, this, &P::jouerNote);
+        t->on(Release, this, &P::faireSilence);
+        t->on(Out, this, &P::faireSilence);
+        t->setHandCursor(true);
+        t->setMouseChildren(true);
+    }
+    for (const char* b : {"bt_Clarinet", "bt_Violon"}) {
+        PropRef bt = prop().child(QString::fromLatin1(b));
+        bt->on(Press, this, &P::choisirInstrument);
+        bt->setHandCursor(true);
+    }
+}
+
+void PianoVirtuel::rendreVivante(const QString& nom, bool vivante)
+{
+    PropRef t = prop().child(nom);
+    const bool diese = commencePar(*t, "diz");
+    using enum EventType;
+    // Tested first: a steady tick attaches and allocates nothing.
+    if (vivante != t->has(Over, this, &PianoVirtuel::nommerNote)) {
+        if (vivante) {
+            t->on(Over, this, &PianoVirtuel::nommerNote);
+            if (diese) t->on(Press, this, &PianoVirtuel::jouerDiez);
+            else t->on(Press, this, &PianoVirtuel::jouerNote);
+        } else {
+            t->off(Over, this, &PianoVirtuel::nommerNote);
+            t->off(Press, this, &PianoVirtuel::jouerDiez);
+            t->off(Press, this, &PianoVirtuel::jouerNote);
+        }
+    }
+    if (t->mouseChildren() != vivante) t->setMouseChildren(vivante);
+    if (t->handCursor() != vivante) t->setHandCursor(vivante);
+}
+
+void PianoVirtuel::nommerNote(Event& e)
+{
+    noNote = numero(*e.target);
+    PropRef champ = prop().child(u"noteMus"_s);
+    if (commencePar(*e.target, "not") && noNote <= 7) champ->setText(notMusic[noNote]);
+    else if (commencePar(*e.target, "diz") && noNote <= 5) champ->setText(notDies[noNote]);
+}
+
+void PianoVirtuel::nommerRien(Event&) { prop().child(u"noteMus"_s)->setText(QString()); }
+
+void PianoVirtuel::jouerNote(Event& e)
+{
+    const unsigned n = numero(*e.target);
+    if (n < 1 || n > 7) return;
+    noNote = n;
+    prop().child(kSon)->gotoAndStop(kImageBlanche * static_cast<int>(n));
+    ctrl[n] = 1;
+    ctrlGamme = 0;
+    for (int i = 1; i <= 7; ++i) ctrlGamme += static_cast<unsigned>(ctrl[i]);
+}
+
+void PianoVirtuel::jouerDiez(Event& e)
+{
+    const unsigned n = numero(*e.target);
+    if (n < 1 || n > 5) return;
+    noNote = n;
+    prop().child(kSon)->gotoAndStop(kImageDiese + kImageBlanche * static_cast<int>(n));
+}
+
+void PianoVirtuel::faireSilence(Event&) { prop().child(kSon)->gotoAndStop(1); }
+
+void PianoVirtuel::montrerInstrument(int instrument)
+{
+    const bool clarinette = instrument == 1;
+    // Written only when they change: a screen applies this on every tick.
+    const auto opacite = [](const PropRef& p, double a) {
+        if (p->alpha() != a) p->setAlpha(a);
+    };
+    opacite(prop().child(u"clarinet"_s), clarinette ? 1 : 0.5);
+    prop().child(u"cac_Clarinet"_s)->gotoAndStop(clarinette ? 1 : 2);
+    opacite(prop().child(u"violon"_s), clarinette ? 0.5 : 1);
+    prop().child(u"cac_Violon"_s)->gotoAndStop(clarinette ? 2 : 1);
+}
+
+void PianoVirtuel::choisirInstrument(Event& e)
+{
+    const int instrument = e.target->name() == QLatin1String("bt_Clarinet") ? 1 : 2;
+    montrerInstrument(instrument);
+    prop().gotoAndStop(instrument);
+}
+
+void PianoVirtuel::toucheBas(Event& e)
+{
+    ctrlUp1 = false;
+    ctrlNotePress = numero(*e.target);
+}
+
+void PianoVirtuel::toucheHaut(Event&) { ctrlUp1 = true; }
+
+// ---------------------------------------------------------------- acquisition program
+
+const QRectF AcquisAudio::kFenetre(-20, -48, 444, 96);
+
+AcquisAudio::AcquisAudio(Prop& p) : Behaviour(p)
+{
+    // The curves the build drew from the instruments' tables, 4 samples a pixel.
+    for (int k = 1; k <= 4; ++k) {
+        std::vector<float> v;
+        if (auto t = files::readText(QStringLiteral("assets/AP311_FrequenSon/courbe0_%1.txt").arg(k))) {
+            const QStringList mots = t->split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+            v.reserve(static_cast<size_t>(mots.size()));
+            for (const QString& m : mots) v.push_back(m.toFloat());
+        }
+        courbes_.push_back(std::move(v));
+    }
+    // On creation, once its children exist.
+    p.setFrameAction(1, [this] {
+        PropRef courbe = prop().find(u"graphique.courbe"_s);
+        courbe->gotoAndStop(1);
+        courbe->setClip(kFenetre);
+        fixerZoom(1);
+        for (const char* b : {"Bt_Zooms.Bt_ZoomP", "Bt_Zooms.Bt_ZoomM"}) {
+            PropRef bt = prop().find(QString::fromLatin1(b));
+            bt->setHandCursor(true);
+            bt->on(EventType::Press, this, &AcquisAudio::zoomerCourbe);
+        }
+    });
+    // For as long as the prop exists, and once.
+    if (Scope* s = p.scope()) s->on(EventType::Tick, this, &AcquisAudio::actualiserExao);
+}
+
+AcquisAudio::~AcquisAudio()
+{
+    if (Scope* s = prop().scope()) s->off(EventType::Tick, this, &AcquisAudio::actualiserExao);
+}
+
+void AcquisAudio::fixerZoom(unsigned z) { zoom = std::clamp(z, 1u, kZoomMax); }
+
+void AcquisAudio::zoomerCourbe(Event& e)
+{
+    if (e.target->name() == QLatin1String("Bt_ZoomP")) fixerZoom(zoom + 1);
+    else if (zoom > 1) fixerZoom(zoom - 1);
+}
+
+void AcquisAudio::actualiserExao(Event&)
+{
+    Prop& p = prop();
+    p.find(u"Bt_Zooms.Bt_ZoomM"_s)->setVisible(zoom > 1);
+    p.find(u"Bt_Zooms.Bt_ZoomP"_s)->setVisible(zoom < kZoomMax);
+    PropRef graphique = p.child(u"graphique"_s);
+    PropRef decalage = graphique->child(u"decalage"_s);
+    PropRef flecheG = graphique->child(u"flecheG"_s);
+    PropRef flecheD = graphique->child(u"flecheD"_s);
+    PropRef etiqFreq = graphique->child(u"etiqFreq"_s);
+    const bool mesure = zoom == kZoomMesure;
+    graphique->child(u"echelleTps"_s)->gotoAndStop(mesure ? 2 : 1);
+    decalage->setVisible(mesure);
+    flecheG->setVisible(mesure);
+    flecheD->setVisible(mesure);
+    etiqFreq->setVisible(mesure);
+    if (mesure) {
+        if (decalage->width() != kLargeurCrochet) decalage->setWidth(kLargeurCrochet);
+        const double xD = kLargeurCrochet + flecheD->width() + 2;
+        if (flecheD->x() != xD) flecheD->setX(xD);
+        const double xLecture = (flecheG->x() + flecheD->x() - etiqFreq->width()) / 2;
+        if (etiqFreq->x() != xLecture) etiqFreq->setX(xLecture);
+    }
+    dessinerCourbe();
+}
+
+void AcquisAudio::dessinerCourbe()
+{
+    PropRef courbe0 = prop().find(u"graphique.courbe.courbe0"_s);
+    const int image = courbe0->currentFrame();
+    if (image == imageDessinee_ && zoom == zoomDessine_) return;
+    imageDessinee_ = image;
+    zoomDessine_ = zoom;
+    const double s = echelle();
+    courbe0->setScaleX(s);
+    Graphics& g = courbe0->graphics();
+    g.clear();
+    if (image < 1 || image > static_cast<int>(courbes_.size())) return;
+    const std::vector<float>& v = courbes_[static_cast<size_t>(image - 1)];
+    if (v.size() < 2) return;
+    g.lineStyle(1.5, 0x1f6fd1);
+    // Only what the window shows, at most four points (or a column's lowest
+    // and highest) a stage pixel.
+    constexpr double kParPixel = 4;  // samples a pixel of the curve at scale 1
+    const double fin = std::min(static_cast<double>(v.size() - 1), kFenetre.right() / s * kParPixel);
+    const double pas = std::max(1.0, 0.25 / s * kParPixel);  // samples per quarter stage pixel
+    // Below 0.3 the motifs are narrower than a few pixels: each column shows
+    // the band the signal sweeps, as on a slow time base.
+    const bool bande = s < 0.3;
+    bool premier = true;
+    for (double i = 0; i <= fin; i += pas) {
+        const auto a = static_cast<size_t>(i);
+        const auto b = std::min(v.size() - 1, static_cast<size_t>(i + pas));
+        const double x = i / kParPixel;
+        if (!bande || b <= a + 1) {
+            if (premier) g.moveTo(x, v[a]);
+            else g.lineTo(x, v[a]);
+        } else {
+            const auto [mn, mx] = std::minmax_element(v.begin() + static_cast<long>(a), v.begin() + static_cast<long>(b) + 1);
+            if (premier) g.moveTo(x, *mn);
+            else g.lineTo(x, *mn);
+            g.lineTo(x, *mx);
+        }
+        premier = false;
+    }
+}
+
+// ---------------------------------------------------------------- courbe
+
+CourbesMask::CourbesMask(Prop& p) : Behaviour(p)
+{
+    p.setFrameAction(1, [this] {
+        if (PropRef c = prop().probe(u"courbe0"_s)) c->setX(0);
+    });
+}
+
+}

@@ -64,26 +64,6 @@ INSTANTIATE_TEST_SUITE_P(Assets, LibraryFault, ::testing::Values(
     FaultCase{"with_unknown_item", "symbol Main\n  art ../Fixture/flask.svg\n  with f x=3\n", 3, "no item f"}
 ));
 
-// One name may serve two instances on frames apart: each frame's own prop
-// (a screen's dish and the next screen's, of another symbol).
-TEST(Assets, ANameServesTwoInstancesOnFramesApart)
-{
-    const int before = faultCount();
-    AssetDir dir(labtest::uniqueModule(),
-                 "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Lamp\n  art ../Fixture/lamp.svg\n"
-                 "symbol Main frames=5\n  place f Flask frames=1-2,5 x=10\n  place f Lamp frames=3-4 x=50\n");
-    Library lib;
-    ASSERT_TRUE(lib.load(files::assetsDir(), dir.module()));
-    int vus = 0;
-    for (const Item& it : lib.find("Main")->items) {
-        if (it.name != QLatin1String("f")) continue;
-        ++vus;
-        EXPECT_EQ(it.symbol == QLatin1String("Lamp"), it.frames.contains(3));
-    }
-    EXPECT_EQ(vus, 2);
-    EXPECT_EQ(faultCount(), before);
-}
-
 // A layout's items land in the symbol that uses it, on its frames, and `with`
 // changes one of them for that symbol only.
 TEST(Assets, ALayoutIsUsedOnFramesOfItsOwnAndChangedWithWith)

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <QPainter>
+#include "platform/Presenter.h"
+#include "platform/Renderer.h"
 #include "tests/platform/kit_support.h"
 
 using namespace lab;
@@ -150,6 +154,51 @@ TEST_F(Drawing, StrokeWidthIsInStagePixelsWhateverTheScale)
         if (isRed(pixel(img, 200, y))) ++thick;
     EXPECT_GE(thick, 3);
     EXPECT_LE(thick, 5);
+}
+
+TEST_F(Drawing, PartialRedrawsFollowWhatChangedInsideAGroup)
+{
+    // A group holding a still flask and one that slides out past the stage's
+    // left edge, so that the group's box grows with every step.
+    PropRef group = place("Empty", 0, 0);
+    PropRef still = place("Flask", 800, 400, group.get());
+    PropRef slider = place("Flask", 200, 400, group.get());
+    const QSize size(1920, 1080);
+    const QTransform dev = Renderer::stageToDevice(size);
+    Presenter pr(kit.stage());
+    ASSERT_TRUE(pr.refresh(size));
+    auto whole = [&] {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&img);
+        Renderer r;
+        r.render(p, kit.stage(), size);
+        return img;
+    };
+    const QRect stillOnDevice = dev.mapRect(QRectF(755, 270, 90, 130)).toAlignedRect();
+    for (int step = 1; step <= 8; ++step) {
+        slider->setX(200 - 30 * step);
+        ASSERT_TRUE(pr.refresh(size)) << "step " << step;
+        EXPECT_FALSE(pr.lastDamage().intersects(stillOnDevice)) << "step " << step << ": the still flask redrawn";
+        EXPECT_LT(pr.lastDamage().boundingRect().width(), size.width() / 4) << "step " << step;
+        ASSERT_EQ(pr.frame(), whole()) << "step " << step;
+    }
+    // Changes to the group itself show on all it holds.
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"opacity", [&] { group->setAlpha(0.5); }},
+        {"position", [&] { group->setPosition(30, 20); }},
+        {"hidden", [&] { group->setVisible(false); }},
+        {"shown", [&] { group->setVisible(true); }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        ASSERT_TRUE(pr.refresh(size)) << c.what;
+        EXPECT_TRUE(pr.lastDamage().intersects(stillOnDevice)) << c.what;
+        ASSERT_EQ(pr.frame(), whole()) << c.what;
+    }
 }
 
 TEST_F(Drawing, PropTurnedInPerspectiveIsDrawnNarrower)

@@ -1,13 +1,34 @@
 #pragma once
 // Checks every activity shares: each drop zone agrees with the drawings; the
-// quiz shows every text whole and keeps the "Sommaire" corner free.
+// quiz shows every text whole and keeps the "Sommaire" corner free; a bank is
+// laid out as every bank.
 #include <gtest/gtest.h>
 #include <QRectF>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTransform>
 #include "framework/shell/CoquilleActivite.h"
 #include "platform/TestKit.h"
 
 namespace lab::test {
+
+// A question bank's text laid out as every bank: the XML declaration, the
+// root, one question element a line, one field a line with no markup inside.
+inline void verifierFormeBanque(const QString& texte)
+{
+    using namespace Qt::StringLiterals;
+    const QStringList lignes = texte.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lignes.size(), 3);
+    EXPECT_EQ(lignes.first(), u"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"_s);
+    EXPECT_EQ(lignes[1], u"<ph xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"_s);
+    EXPECT_EQ(lignes.last(), u"</ph>"_s);
+    const QRegularExpression devoir(u"^\t(<devoir id=\"\\d+\">|</devoir>)$"_s);
+    const QRegularExpression element(u"^\t\t<(\\w+)>[^<>&\t]+</\\1>$"_s);
+    for (qsizetype i = 2; i + 1 < lignes.size(); ++i) {
+        const QString& l = lignes[i];
+        EXPECT_TRUE(devoir.match(l).hasMatch() || element.match(l).hasMatch()) << i + 1 << ": " << l.toStdString();
+    }
+}
 
 // Puts the dragged prop so that the centre of its dragged part's drawing is
 // at `centre` (stage coordinates).

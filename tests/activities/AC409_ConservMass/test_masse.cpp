@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/Xml.h"
 #include "tests/support/ActiviteEnTest.h"
+#include "tests/support/Verifications.h"
 
 using namespace lab;
 using namespace Qt::StringLiterals;
@@ -233,17 +234,7 @@ TEST(BanqueMasse, AnswersTheChalkQuestionsWithTheStopperOnAndOff)
 
 TEST(BanqueMasse, IsLaidOutAsEveryBank)
 {
-    const QStringList lignes = lireBanque().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_GE(lignes.size(), 3);
-    EXPECT_EQ(lignes.first(), u"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"_s);
-    EXPECT_EQ(lignes[1], u"<ph xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"_s);
-    EXPECT_EQ(lignes.last(), u"</ph>"_s);
-    const QRegularExpression devoir(u"^\t(<devoir id=\"\\d+\">|</devoir>)$"_s);
-    const QRegularExpression element(u"^\t\t<(\\w+)>[^<>&\t]+</\\1>$"_s);
-    for (qsizetype i = 2; i + 1 < lignes.size(); ++i) {
-        const QString& l = lignes[i];
-        EXPECT_TRUE(devoir.match(l).hasMatch() || element.match(l).hasMatch()) << i + 1 << ": " << l.toStdString();
-    }
+    test::verifierFormeBanque(lireBanque());
 }
 
 TEST_F(Masse, EveryQuestionFitsTheQuizScreen)

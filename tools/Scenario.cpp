@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
+#include "platform/Files.h"
 #include "platform/Helpers.h"
 #include "platform/ModuleHost.h"
 #include "platform/Renderer.h"
@@ -338,12 +339,13 @@ bool Scenario::run(const QString& script, const QString& name)
 
 bool Scenario::runFile(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        error_ = QStringLiteral("cannot read %1").arg(path);
+    // Read as the program reads its files: a regular file, capped.
+    const std::optional<QByteArray> texte = files::readFile(path, files::kMaxTextBytes);
+    if (!texte) {
+        error_ = QStringLiteral("cannot read %1 (a regular file of at most %2 bytes)").arg(path).arg(files::kMaxTextBytes);
         return false;
     }
-    return run(QString::fromUtf8(f.readAll()), path);
+    return run(QString::fromUtf8(*texte), path);
 }
 
 }

@@ -339,13 +339,14 @@ bool Scenario::run(const QString& script, const QString& name)
 
 bool Scenario::runFile(const QString& path)
 {
-    // Read as the program reads its files: a regular file, capped.
-    const std::optional<QByteArray> texte = files::readFile(path, files::kMaxTextBytes);
-    if (!texte) {
-        error_ = QStringLiteral("cannot read %1 (a regular file of at most %2 bytes)").arg(path).arg(files::kMaxTextBytes);
+    // A regular file, capped, as the program reads its own: never a FIFO
+    // waited on or a device read without end.
+    QFile f(path);
+    if (!files::isRegularFile(path) || QFileInfo(path).size() > files::kMaxTextBytes || !f.open(QIODevice::ReadOnly)) {
+        error_ = QStringLiteral("cannot read %1").arg(path);
         return false;
     }
-    return run(QString::fromUtf8(*texte), path);
+    return run(QString::fromUtf8(f.read(files::kMaxTextBytes)), path);
 }
 
 }

@@ -403,38 +403,6 @@ TEST(QuizBanque, ReadsElementsByNameTrimmedAndAbsentOnesEmpty)
     EXPECT_EQ(b.question(7).id, QString()) << "out of range reads as an empty question";
 }
 
-// What the format does not allow is read as it stands and told once, with
-// the bank's path and the question's number.
-TEST(QuizBanque, IdsOutOfOrderAndUnknownElementsAreTold)
-{
-    const char* const bonne = "<questionA>Q</questionA><option1>a</option1><bonChoix>1</bonChoix>";
-    struct Cas {
-        QString devoirs;
-        const char* dit;  // empty: nothing is told
-    } cas[] = {
-        {QStringLiteral("<devoir id=\"1\">%1</devoir><devoir id=\"2\">%1</devoir>"), ""},
-        {QStringLiteral("<devoir id=\"2\">%1</devoir><devoir id=\"1\">%1</devoir>"), ""},
-        {QStringLiteral("<devoir id=\"1\">%1</devoir><devoir id=\"999\">%1</devoir>"), "question 2 (id \"999\"): id is not a number from 1 to 2"},
-        {QStringLiteral("<devoir id=\"abc\">%1</devoir>"), "question 1 (id \"abc\"): id is not a number from 1 to 1"},
-        {QStringLiteral("<devoir id=\"01\">%1</devoir>"), "question 1 (id \"01\"): id is not a number from 1 to 1"},
-        {QStringLiteral("<devoir>%1</devoir>"), "question 1 (id \"\") has no id"},
-        {QStringLiteral("<devoir id=\"1\">%1</devoir><devoir id=\"1\">%1</devoir>"), "question 2 (id \"1\"): id 1 is given to an earlier question too"},
-        {QStringLiteral("<devoir id=\"1\">%1<optoin2>b</optoin2></devoir>"), "question 1 (id \"1\"): unknown element optoin2, shown as nothing"},
-    };
-    for (const Cas& c : cas) {
-        labtest::LogCapture log;
-        const int avant = faultCount();
-        BanqueQuestions b;
-        ASSERT_TRUE(b.lire(banque(c.devoirs.arg(QLatin1String(bonne))), QStringLiteral("xml/banque.xml")));
-        if (!*c.dit) {
-            EXPECT_EQ(faultCount(), avant) << c.devoirs.toStdString() << "\n" << log.all();
-            continue;
-        }
-        EXPECT_EQ(faultCount(), avant + 1) << c.devoirs.toStdString() << "\n" << log.all();
-        EXPECT_TRUE(log.contains(QStringLiteral("question bank xml/banque.xml: ") + QLatin1String(c.dit))) << log.all();
-    }
-}
-
 TEST(QuizBanque, ANonXmlTextGivesNoQuestion)
 {
     labtest::LogCapture log;

@@ -16,12 +16,13 @@
 //     the same, written nowhere: a source for pictures only.
 //   courbe FILE.svg source=NAME debut=S duree=S largeur=PX hauteur=PX
 //       [f=HZ] [couleur=#rrggbb] [epaisseur=PX] [cadre=0|1]
-//       [axeX="t (ms)" echelleX=V graduations=N] [axeY="tension"]
+//       [axeX="t (ms)"] [echelleX=V graduations=N] [axeY="tension"]
 //     the samples of the source from `debut` over `duree`, across `largeur`,
 //     the source's peak at 45 % of `hauteur` from the middle; origin at the
 //     left end of the zero line. `f` draws the same harmonic table at another
-//     frequency. With `axeX` the picture has graduated axes: N intervals
-//     labelled 0 to `echelleX`. A FILE ending in .txt gets the curve as
+//     frequency. With `axeX` or `graduations` the picture has graduated
+//     axes: N intervals labelled 0 to `echelleX`, named by `axeX` and `axeY`
+//     where given. A FILE ending in .txt gets the curve as
 //     numbers instead: `points` + 1 values of y over `duree`.
 #include <sys/stat.h>
 #include <algorithm>
@@ -328,7 +329,7 @@ void ecrireCourbe(std::ostream& f, const std::vector<double>& s, double taux, do
     const std::string couleur = texte(o, "couleur", "#1f6fd1");
     const double epaisseur = nombre(o, "epaisseur", 1.5);
     const std::string axeX = texte(o, "axeX"), axeY = texte(o, "axeY");
-    const bool axes = !axeX.empty();
+    const bool axes = !axeX.empty() || o.count("graduations");
     const bool cadre = nombre(o, "cadre", 0) != 0;
     if (w <= 0 || h <= 0 || duree <= 0) throw Erreur{"bad curve size"};
 
@@ -372,7 +373,8 @@ void ecrireCourbe(std::ostream& f, const std::vector<double>& s, double taux, do
         f << "  <g font-family=\"DejaVu Sans\" font-size=\"10\" fill=\"#1f2933\" text-anchor=\"middle\">\n";
         for (int i = 0; i <= n; ++i)
             f << "    <text x=\"" << fixe(w * i / n) << "\" y=\"" << fixe(yAxe + 14) << "\">" << etiquette(echelle * i / n) << "</text>\n";
-        f << "    <text x=\"" << fixe(w) << "\" y=\"" << fixe(yAxe + 25) << "\" text-anchor=\"end\">" << echapper(axeX) << "</text>\n";
+        if (!axeX.empty())
+            f << "    <text x=\"" << fixe(w) << "\" y=\"" << fixe(yAxe + 25) << "\" text-anchor=\"end\">" << echapper(axeX) << "</text>\n";
         if (!axeY.empty())
             f << "    <text x=\"6\" y=\"" << fixe(-h / 2 - 8) << "\" text-anchor=\"start\">" << echapper(axeY) << "</text>\n";
         f << "  </g>\n";

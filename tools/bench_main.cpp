@@ -25,8 +25,9 @@ const char kUsage[] =
     "scenario FILE to the screen to measure (docs/scenarios.md), then runs N display\n"
     "ticks (500 at least and by default) drawn at WxH (default 1920x1080) and prints\n"
     "the median and 99th percentile of the tick's update and draw, the cost of one\n"
-    "full-frame blit, the time from opening to the first drawn frame and the peak\n"
-    "resident memory; with --cycles, the resident memory over C loads and unloads.\n"
+    "full-frame blit and of a full redraw (the whole frame drawn again, as on\n"
+    "entering a screen or resizing), the time from opening to the first drawn\n"
+    "frame and the peak resident memory; with --cycles, the resident memory over C loads and unloads.\n"
     "Build it without the sanitizers (build/, as scripts/run does) for real figures.\n";
 
 struct Stats {
@@ -122,7 +123,17 @@ int main(int argc, char** argv)
         p.end();
         draw.push_back(ms(t));
     }
-    const Stats u = stats(update), d = stats(draw), b = stats(blits);
+    // The whole frame drawn again, as on entering a screen or resizing the window.
+    std::vector<double> full;
+    for (int i = 0; i < 100; ++i) {
+        QElapsedTimer t;
+        t.start();
+        QPainter p(&screen);
+        presenter.renderer().render(p, sc.stage(), size);
+        p.end();
+        full.push_back(ms(t));
+    }
+    const Stats u = stats(update), d = stats(draw), b = stats(blits), f = stats(full);
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
 
@@ -141,6 +152,7 @@ int main(int argc, char** argv)
                     return s;
                 }()).p99);
     std::printf("%-28s %10.3f %10.3f\n", "one full-frame blit", b.median, b.p99);
+    std::printf("%-28s %10.3f %10.3f\n", "full redraw", f.median, f.p99);
     std::printf("%-28s %10.2f\n", "draw / blit (median)", b.median > 0 ? d.median / b.median : 0.0);
     std::printf("%-28s %10.1f ms\n", "open to first frame", openMs);
     std::printf("%-28s %10.1f MB\n", "peak resident memory", ru.ru_maxrss / 1024.0);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include "activities/AP311_FrequenSon/FrequenSon.h"
 #include "activities/AP311_FrequenSon/Instruments.h"
+#include "platform/Files.h"
 #include "platform/Stage.h"
 #include "tests/support/ActiviteEnTest.h"
 
@@ -175,7 +176,7 @@ TEST(CourbesFrequenSon, EachCurveHoldsItsMotifsOverTheBracket)
 {
     const auto lire = [](int k) {
         std::vector<double> v;
-        QFile f(QStringLiteral("assets/AP311_FrequenSon/courbe0_%1.txt").arg(k));
+        QFile f(files::resolve(QStringLiteral("assets/AP311_FrequenSon/courbe0_%1.txt").arg(k)));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         for (const QByteArray& m : f.readAll().simplified().split(' ')) v.push_back(m.toDouble());
         return v;

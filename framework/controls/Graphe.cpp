@@ -20,8 +20,8 @@ Serie Graphe::lire(const QString& chemin, double pas) const
     s.pas = pas;
     const auto texte = files::readText(chemin);
     if (!texte) return s;
-    const auto refuser = [&](qsizetype rang, const QString& pourquoi) {
-        qCWarning(lcAssets).noquote() << "curve" << chemin << "refused: value" << rang << pourquoi;
+    const auto refuser = [&](const QString& pourquoi) {
+        qCWarning(lcAssets).noquote() << "curve" << chemin << "refused:" << pourquoi;
         s.valeurs.clear();
         return s;
     };
@@ -35,17 +35,19 @@ Serie Graphe::lire(const QString& chemin, double pas) const
         ++rang;
         const QStringView mot = QStringView(*texte).mid(debut, bout - debut);
         debut = bout;
-        if (s.valeurs.size() >= kMaxValeurs) return refuser(rang, QStringLiteral("is one too many (at most %1)").arg(kMaxValeurs));
+        if (s.valeurs.size() >= kMaxValeurs) return refuser(QStringLiteral("more than %1 values").arg(kMaxValeurs));
         bool ok = false;
         const double v = mot.toDouble(&ok);
-        if (!ok || !std::isfinite(v)) return refuser(rang, QStringLiteral("\"%1\" is not a number").arg(mot.left(20)));
+        if (!ok || !std::isfinite(v)) return refuser(QStringLiteral("value %1, \"%2\", is not a number").arg(rang).arg(mot.left(20)));
         if (!dansFenetre(v))
-            return refuser(rang, QStringLiteral("%1 lies outside the graph (%2 to %3)")
-                                     .arg(v)
+            return refuser(QStringLiteral("value %1, %2, lies outside the graph (%3 to %4)")
+                               .arg(rang)
+                               .arg(v)
                                      .arg((r_.fenetre.top() - r_.origineY) / r_.pixelsParValeur)
                                      .arg((r_.fenetre.bottom() - r_.origineY) / r_.pixelsParValeur));
         s.valeurs.push_back(static_cast<float>(v));
     }
+    if (s.valeurs.empty()) return refuser(QStringLiteral("it holds no values"));
     return s;
 }
 

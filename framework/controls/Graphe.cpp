@@ -39,12 +39,15 @@ Serie Graphe::lire(const QString& chemin, double pas) const
         bool ok = false;
         const double v = mot.toDouble(&ok);
         if (!ok || !std::isfinite(v)) return refuser(QStringLiteral("value %1, \"%2\", is not a number").arg(rang).arg(mot.left(20)));
-        if (!dansFenetre(v))
+        if (!dansFenetre(v)) {
+            const double a = (r_.fenetre.top() - r_.origineY) / r_.pixelsParValeur;
+            const double b = (r_.fenetre.bottom() - r_.origineY) / r_.pixelsParValeur;
             return refuser(QStringLiteral("value %1, %2, lies outside the graph (%3 to %4)")
                                .arg(rang)
                                .arg(v)
-                                     .arg((r_.fenetre.top() - r_.origineY) / r_.pixelsParValeur)
-                                     .arg((r_.fenetre.bottom() - r_.origineY) / r_.pixelsParValeur));
+                               .arg(std::min(a, b))
+                               .arg(std::max(a, b)));
+        }
         s.valeurs.push_back(static_cast<float>(v));
     }
     if (s.valeurs.empty()) return refuser(QStringLiteral("it holds no values"));

@@ -43,15 +43,16 @@ bool drawable(const QTransform& t)
 }
 
 // Qt rasterises one long stroke of many crossing segments slowly (a signal
-// of 3 500 segments across a graph: 160 ms at 1920 x 1080). Lines are drawn
-// in runs of a few segments instead, whose round caps meet as the round
-// joins did: the same picture in a few milliseconds.
+// of 3 500 segments across a graph: 160 ms at 1920 x 1080). Opaque lines are
+// drawn in runs of a few segments instead, whose round caps meet as the round
+// joins did: the same picture in a few milliseconds. (Translucent runs would
+// darken where they overlap.)
 constexpr int kSegmentsParTrait = 8;
 
 void drawStroke(QPainter& g, const QPainterPath& path, const QTransform& world)
 {
     const int n = path.elementCount();
-    bool lignes = n > kSegmentsParTrait + 1;
+    bool lignes = n > kSegmentsParTrait + 1 && g.opacity() >= 1;
     for (int i = 0; lignes && i < n; ++i) lignes = path.elementAt(i).isMoveTo() || path.elementAt(i).isLineTo();
     if (!lignes) {
         g.drawPath(world.map(path));
@@ -152,23 +153,27 @@ void Renderer::drawGraphics(QPainter& g, const Prop& p, const QTransform& world,
     DessinGarde& d = dessins_[&p];
     if (d.prop.lock().get() != &p || d.revision != gr.revision() || d.world != world || d.device != device ||
         d.deviceScale != ds) {
+        // Changed since the last frame: drawn directly, kept only once it
+        // stays the same for a frame (one that changes on every frame never is).
         d = DessinGarde{p.weak_from_this(), gr.revision(), world, device, ds, {}, {}};
+        drawStrokes(g, gr, world, alpha, ds);
+        return;
+    }
+    if (d.image.isNull()) {
         // The strokes' device box, cut to the device, on whole pixels: the
         // raster holds the very pixels a direct drawing would.
         const double marge = largeur * ds / 2 + 2;
         const QRectF boite = world.mapRect(gr.bounds()).adjusted(-marge, -marge, marge, marge) &
                              QRectF(QPointF(0, 0), QSizeF(device));
         const QRect zone = boite.toAlignedRect() & QRect(QPoint(0, 0), device);
-        if (!zone.isEmpty()) {
-            d.at = zone.topLeft();
-            d.image = QImage(zone.size(), QImage::Format_ARGB32_Premultiplied);
-            d.image.fill(Qt::transparent);
-            QPainter ip(&d.image);
-            ip.setRenderHints(g.renderHints());
-            drawStrokes(ip, gr, world * QTransform::fromTranslate(-zone.left(), -zone.top()), 1.0, ds);
-        }
+        if (zone.isEmpty()) return;
+        d.at = zone.topLeft();
+        d.image = QImage(zone.size(), QImage::Format_ARGB32_Premultiplied);
+        d.image.fill(Qt::transparent);
+        QPainter ip(&d.image);
+        ip.setRenderHints(g.renderHints());
+        drawStrokes(ip, gr, world * QTransform::fromTranslate(-zone.left(), -zone.top()), 1.0, ds);
     }
-    if (d.image.isNull()) return;
     g.setOpacity(alpha);
     g.drawImage(d.at, d.image);
 }

@@ -161,7 +161,7 @@ void Renderer::drawGraphics(QPainter& g, const Prop& p, const QTransform& world,
     }
     if (d.image.isNull()) {
         // The strokes' device box, cut to the device, on whole pixels: the
-        // raster holds the very pixels a direct drawing would.
+        // blit lands on the pixels a direct drawing would cover.
         const double marge = largeur * ds / 2 + 2;
         const QRectF boite = world.mapRect(gr.bounds()).adjusted(-marge, -marge, marge, marge) &
                              QRectF(QPointF(0, 0), QSizeF(device));

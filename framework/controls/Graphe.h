@@ -4,6 +4,8 @@
 // that the host zooms. The host owns the prop and its tick: it calls
 // `tracer` whenever what it shows may have changed (the curve, the zoom, the
 // number of values shown); the graph draws again only when one of them did.
+// One graph draws one trace: two signals on one screen are two graphs with
+// the same settings.
 //
 // Space: the trace prop sits in a window holder, at x 0 for time 0; a value
 // v of a curve lies at y `origineY + v * pixelsParValeur` in it.

@@ -27,8 +27,10 @@ const char kUsage[] =
     "ticks (500 at least and by default) drawn at WxH (default 1920x1080; 16 to 8192\n"
     "each) and prints\n"
     "the median and 99th percentile of the tick's update and draw, the cost of one\n"
-    "full-frame blit, the time from opening to the first drawn frame and the peak\n"
-    "resident memory; with --cycles, the resident memory over C loads and unloads.\n"
+    "full-frame blit, of a full redraw (the whole frame drawn again) and of a full\n"
+    "redraw at a size changed each time (as on resizing: nothing drawn before is\n"
+    "reused), the time from opening to the first drawn frame and the peak resident\n"
+    "memory; with --cycles, the resident memory over C loads and unloads.\n"
     "Build it without the sanitizers (build/, as scripts/run does) for real figures.\n";
 
 struct Stats {
@@ -163,7 +165,30 @@ int main(int argc, char** argv)
         p.end();
         draw.push_back(ms(t));
     }
-    const Stats u = stats(update), d = stats(draw), b = stats(blits);
+    // The whole frame drawn again.
+    std::vector<double> full;
+    for (int i = 0; i < 100; ++i) {
+        QElapsedTimer t;
+        t.start();
+        QPainter p(&screen);
+        presenter.renderer().render(p, sc.stage(), size);
+        p.end();
+        full.push_back(ms(t));
+    }
+    // The same, one pixel larger or smaller each time: nothing drawn before is reused.
+    std::vector<double> resized;
+    const QSize other(size.width() - 1, size.height() - 1);
+    QImage screen2(other, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < 100; ++i) {
+        QImage& target = i % 2 ? screen : screen2;
+        QElapsedTimer t;
+        t.start();
+        QPainter p(&target);
+        presenter.renderer().render(p, sc.stage(), target.size());
+        p.end();
+        resized.push_back(ms(t));
+    }
+    const Stats u = stats(update), d = stats(draw), b = stats(blits), f = stats(full), r = stats(resized);
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
 
@@ -182,6 +207,8 @@ int main(int argc, char** argv)
                     return s;
                 }()).p99);
     std::printf("%-28s %10.3f %10.3f\n", "one full-frame blit", b.median, b.p99);
+    std::printf("%-28s %10.3f %10.3f\n", "full redraw", f.median, f.p99);
+    std::printf("%-28s %10.3f %10.3f\n", "full redraw, resized", r.median, r.p99);
     std::printf("%-28s %10.2f\n", "draw / blit (median)", b.median > 0 ? d.median / b.median : 0.0);
     std::printf("%-28s %10.1f ms\n", "open to first frame", openMs);
     std::printf("%-28s %10.1f MB\n", "peak resident memory", ru.ru_maxrss / 1024.0);

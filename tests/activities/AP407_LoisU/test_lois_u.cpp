@@ -257,6 +257,28 @@ TEST_F(LoisU, TheGuidanceEndsAboveTheSchematic)
     }
 }
 
+// A voltmeter's face, on every place of both schematics, lies inside the
+// sheet (x 12 to 628, y 142 to 388, inside its outline).
+TEST_F(LoisU, EveryFaceLiesInsideTheSheet)
+{
+    const QRectF feuille(12.75, 142.75, 614.5, 244.5);
+    for (int k : {2, 4}) {
+        entrer(k);
+        const fw::Deplacement& d = *act->ecranObjet(k)->deplacements()[0];
+        int place = 0;
+        for (const fw::ZoneDepot& z : d.reglages().zones) {
+            SCOPED_TRACE(QStringLiteral("screen %1, place %2").arg(k).arg(++place).toStdString());
+            PropRef v = d.prop();
+            v->setPosition(z.point->x(), z.point->y());
+            z.effet();
+            PropRef face = v->child(QStringLiteral("smiley"));
+            ASSERT_TRUE(face->visible());
+            const QRectF b = face->boundsIn(nullptr);
+            EXPECT_TRUE(feuille.contains(b)) << b.left() << ", " << b.top() << " to " << b.right() << ", " << b.bottom();
+        }
+    }
+}
+
 // ---------------------------------------------------------------- the bank
 
 struct Devoir {

@@ -11,6 +11,7 @@
 #include <vector>
 #include "activities/AP407_LoisU/LoisU.h"
 #include "framework/quiz/BanqueQuestions.h"
+#include "framework/quiz/MoteurQuestions.h"
 #include "platform/Files.h"
 #include "platform/Stage.h"
 #include "platform/TestKit.h"
@@ -275,6 +276,23 @@ TEST_F(LoisU, EveryFaceLiesInsideTheSheet)
             ASSERT_TRUE(face->visible());
             const QRectF b = face->boundsIn(nullptr);
             EXPECT_TRUE(feuille.contains(b)) << b.left() << ", " << b.top() << " to " << b.right() << ", " << b.bottom();
+        }
+    }
+}
+
+// Each line of every explanation holds on one line of the answer field.
+TEST_F(LoisU, EveryExplanationLineHoldsOnOneLine)
+{
+    act->allerEcran(act->ecranQuestions());
+    kit.ticks(2);
+    PropRef champ = at(QStringLiteral("texteReponse"));
+    const fw::BanqueQuestions& banque = act->quiz().arboXML;
+    ASSERT_GT(banque.nombre(), 0u);
+    for (unsigned i = 0; i < banque.nombre(); ++i) {
+        const fw::Question& q = banque.question(i);
+        for (const QString& ligne : {q.reponseA, q.reponseB, q.reponseC}) {
+            champ->setText(ligne);
+            EXPECT_EQ(champ->numLines(), 1) << q.id.toStdString() << ": " << ligne.toStdString();
         }
     }
 }

@@ -18,7 +18,8 @@ bool surBalance(double x, double y) { return entre(x, 120, 200) && y < 240; }
 
 }
 
-EcranChangementEtat::EcranChangementEtat(CoquilleActivite& a) : Ecran(a)
+EcranChangementEtat::EcranChangementEtat(CoquilleActivite& a)
+    : Ecran(a), regle_(regle({.chemin = u"regle"_s, .decalage = kEtapeRegle, .depuis = kEtapeRegle}))
 {
     description.texteBulle = {u"definition31"_s, u"definition32"_s, u"definition33"_s, u"definition34"_s,
                               QString(), u"definition10"_s};
@@ -78,7 +79,6 @@ void EcranChangementEtat::initialiserImg()
     prop(u"bt_Loupe"_s)->setHandCursor(true);
     prop(u"mainFiole"_s)->setScale(1);
     lecture_.oublier();
-    regle_.lier(prop(u"regle"_s));
     etape = 0;
 }
 
@@ -115,17 +115,10 @@ void EcranChangementEtat::actualiserImg(Event&)
     PropRef bain = prop(u"becher"_s);
     PropRef fioleBain = prop(u"becher.fiole"_s);
     PropRef anim3 = prop(u"anim3"_s);
-    PropRef regle = prop(u"regle"_s);
 
     // The ruler gives the step from step 6 on.
-    if (etape >= 6) {
-        regle->setVisible(true);
-        etape = static_cast<unsigned>(regle->currentFrame() + kDecalageRegle);
-        bain->gotoAndStop(1);  // the flask is back on the balance, however fast it was carried
-    } else {
-        regle->setVisible(false);
-        anim3->setVisible(false);
-    }
+    if (etape >= kEtapeRegle) bain->gotoAndStop(1);  // the flask is back on the balance, however fast it was carried
+    else anim3->setVisible(false);
     const bool pesee = mainFiole->x() == kFioleSurBalance.x() && mainFiole->y() == kFioleSurBalance.y();
     lecture_.ecrireTexte(prop(u"balance"_s), pesee ? kLectureFiole : kLectureVide);
 

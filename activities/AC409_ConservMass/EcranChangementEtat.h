@@ -23,11 +23,11 @@ public:
     void zoomerMoins(lab::Event& e);
     void afficherMainFiole(lab::Event& e);
 
-    static constexpr int kDecalageRegle = 5;  // step = the ruler's frame + 5
+    static constexpr unsigned kEtapeRegle = 6;  // the ruler's step 0
     static constexpr double kLoupe = 2;       // the flask's scale under the magnifier
 
 private:
-    lab::fw::Regle regle_;
+    lab::fw::Regle& regle_;
     Lecture lecture_{Lecture::Forme::zeroCentiemes};
 };
 

@@ -20,7 +20,8 @@ bool en(const PropRef& p, QPointF point) { return p->x() == point.x() && p->y() 
 
 }
 
-EcranDissolution::EcranDissolution(CoquilleActivite& a) : Ecran(a)
+EcranDissolution::EcranDissolution(CoquilleActivite& a)
+    : Ecran(a), regle_(regle({.chemin = u"regle"_s, .decalage = kEtapeRegle, .depuis = kEtapeRegle}))
 {
     description.texteBulle = {u"definition21"_s, u"definition22"_s, u"definition23"_s, u"definition24"_s,
                               QString(), u"definition10"_s};
@@ -117,7 +118,6 @@ void EcranDissolution::initialiserImg()
     montrerAffichage(balance, false);
     prop(u"balance.bt_OnOff"_s)->setMouseEnabled(true);
     lecture_.oublier();
-    regle_.lier(prop(u"regle"_s));
     etape = 0;
     masse1 = 0;
     masse2 = 0;
@@ -157,20 +157,6 @@ void EcranDissolution::montrerMainSucre(Event&)
     prop(u"sucre"_s)->setVisible(false);
 }
 
-void EcranDissolution::etapesRegle()
-{
-    PropRef regle = prop(u"regle"_s);
-    PropRef anim2 = prop(u"anim2"_s);
-    if (etape < 6) {
-        regle->setVisible(false);
-        anim2->setVisible(false);
-        return;
-    }
-    regle->setVisible(true);
-    etape = static_cast<unsigned>(regle->currentFrame() + kDecalageRegle);
-    if (etape > 6) prop(u"mainAgitateur"_s)->setVisible(false);
-}
-
 void EcranDissolution::actualiserImg(Event&)
 {
     PropRef balance = prop(u"balance"_s);
@@ -184,7 +170,8 @@ void EcranDissolution::actualiserImg(Event&)
     PropRef anim2 = prop(u"anim2"_s);
 
     lecture_.ecrire(balance, masse1 + masse2);
-    etapesRegle();
+    if (etape < kEtapeRegle) anim2->setVisible(false);
+    if (etape > kEtapeRegle) mainAgitateur->setVisible(false);
 
     // Separate rows, in ascending order: a row that moves the step on lets
     // the next one run in the same tick.

@@ -34,13 +34,12 @@ public:
     static constexpr double kMasseSucre = 5.1;
     static constexpr unsigned kCoups = 5;          // strokes of the stirring rod
     static constexpr double kFonduSucre = 0.01;    // the dissolving sugar, per tick
-    static constexpr int kDecalageRegle = 5;       // step = the ruler's frame + 5
+    static constexpr unsigned kEtapeRegle = 6;     // the ruler's step 0
 
 private:
     // Puts a prop at a place of the display's stacking order, kept in range.
     void empiler(const lab::PropRef& p, unsigned position) const;
-    void etapesRegle();
-    lab::fw::Regle regle_;
+    lab::fw::Regle& regle_;
     Lecture lecture_{Lecture::Forme::zeroCentiemes};
 };
 

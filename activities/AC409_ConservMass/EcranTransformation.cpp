@@ -14,7 +14,8 @@ const QPointF kMaisonFlacon(130, 300), kFlaconSurPlateau(317, 250);
 const QPointF kMaisonMainCraie(480, 355), kCraieSurPlateau(315, 310), kCraieAuGoulot(307, 161);
 }
 
-EcranTransformation::EcranTransformation(CoquilleActivite& a) : Ecran(a)
+EcranTransformation::EcranTransformation(CoquilleActivite& a)
+    : Ecran(a), regle_(regle({.chemin = u"regle"_s, .decalage = kEtapeRegle, .depuis = kEtapeRegle}))
 {
     description.texteBulle = {u"definition41"_s, u"definition42"_s, u"definition43"_s, u"definition44"_s};
     using enum EventType;
@@ -72,7 +73,6 @@ void EcranTransformation::initialiserImg()
     prop(u"balance.bt_OnOff"_s)->setMouseEnabled(false);
     lecture_.oublier();
     lecture_.ecrire(balance, 0);
-    regle_.lier(prop(u"regle"_s));
     etape = 0;
     masse1 = masse2 = masse3 = 0;
 }
@@ -121,15 +121,8 @@ void EcranTransformation::actualiserImg(Event&)
     PropRef craie = prop(u"craie"_s);
     PropRef mainBouchon = prop(u"mainBouchon"_s);
     PropRef anim4 = prop(u"anim4"_s);
-    PropRef regle = prop(u"regle"_s);
 
     lecture_.ecrire(balance, masse1 + masse2 + masse3);
-    if (etape >= 7) {
-        regle->setVisible(true);
-        etape = static_cast<unsigned>(regle->currentFrame() + kDecalageRegle);
-    } else {
-        regle->setVisible(false);
-    }
 
     // Separate rows, in ascending order.
     if (etape == 0) {

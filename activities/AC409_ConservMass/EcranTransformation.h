@@ -30,7 +30,7 @@ public:
     static constexpr double kMasseBouchon = 55;
     static constexpr double kMasseCraie = 30;
     static constexpr double kFonduMain = 0.1;      // the chalk hand fading back, per tick
-    static constexpr int kDecalageRegle = 6;       // step = the ruler's frame + 6
+    static constexpr unsigned kEtapeRegle = 7;     // the ruler's step 0
     static constexpr int kBouchonPris = 9;         // the stopper hand holds the stopper
     static constexpr int kBouchonLeve = 13;        // it waits there while the chalk falls
     static constexpr int kBouchonRemis = 26;       // above this frame the stopper is back
@@ -42,7 +42,7 @@ private:
     // The chalk hand goes back one frame a tick, fading; at frame 1 it stops,
     // transparent, and hides. True once there.
     bool retirerMainCraie();
-    lab::fw::Regle regle_;
+    lab::fw::Regle& regle_;
     Lecture lecture_{Lecture::Forme::pointZero};
 };
 

@@ -13,7 +13,7 @@ EcranDiode::EcranDiode(CoquilleActivite& a) : Ecran(a)
     description.avecEtape = false;
     description.avecBulle = false;
     // The step is the ruler's frame: 1 to 4 the analogy, 5 to 7 the schematics.
-    regle(QStringLiteral("regle"), 1);
+    regle({.chemin = QStringLiteral("regle"), .decalage = 1});
 }
 
 void EcranDiode::gestionnairesPermanents()
@@ -91,7 +91,7 @@ void EcranDiode::presserBouton(Event&)
     // The ruler has already moved (its button's own handler runs first): the
     // car is put at the start of the new step's run at once, so that even a
     // press and release between two ticks replays the run.
-    poserVoitureTenue(prop(QStringLiteral("regle"))->currentFrame());
+    poserVoitureTenue(regle()->etape() + 1);
 }
 
 void EcranDiode::relacherBouton(Event&) { relache = true; }

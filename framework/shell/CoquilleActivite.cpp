@@ -236,7 +236,7 @@ void CoquilleActivite::initialiserEcran(int k)
     if (d.avecEtape && !d.etapeHeritee) etapePosee_ = true;
     if (Ecran* e = ecranObjet(k)) {
         e->rendreInerte();
-        e->lierRegle();
+        e->lierRegles();
         e->initialiserImg();
     }
 }
@@ -420,10 +420,7 @@ void CoquilleActivite::boucle(int k, Event& e)
     }
     Ecran* ecran = ecranObjet(k);
     if (!ecran) return;
-    if (Regle* r = ecran->regle()) {
-        r->actualiser();
-        etape_ = static_cast<unsigned>(std::max(0, r->etape() + ecran->decalageRegle()));
-    }
+    ecran->lireRegles();
     ecran->vivants().appliquer();
     ecran->actualiserImg(e);
 }

@@ -46,10 +46,14 @@ public:
     // --- what the shell and the tests see of it
     TableVivacite& vivants() { return vivants_; }
     const std::vector<std::unique_ptr<Deplacement>>& deplacements() const { return deplacements_; }
-    Regle* regle() { return regle_ ? &regle_->second : nullptr; }
-    int decalageRegle() const { return decalageRegle_; }
-    // The ruler linked to its prop of this entry, back to its step 0.
-    void lierRegle();
+    // The n-th ruler declared (0: the first), or none.
+    Regle* regle(std::size_t n = 0) { return n < regles_.size() ? &regles_[n]->regle : nullptr; }
+    // The set-up of the rulers: each linked to its prop of this entry and
+    // back to its step 0; a ruler from a later step is hidden.
+    void lierRegles();
+    // On every tick, before the gating: a ruler takes over once `etape`
+    // reaches its `depuis`; the one that took over last sets `etape`.
+    void lireRegles();
     // Ends every drag of the screen and makes every gated prop inert.
     void rendreInerte();
 
@@ -78,8 +82,14 @@ protected:
 
     // A drag-and-drop prop of this screen.
     Deplacement& deplacement(Deplacement::Reglages r);
-    // The screen's step ruler: read on every tick, `etape` = its step + decalage.
-    Regle& regle(const QString& chemin, int decalage = 0);
+    // A step ruler of this screen (several may be declared).
+    struct ReglagesRegle {
+        QString chemin;          // the ruler prop; its step is its frame - 1
+        int decalage = 0;        // `etape` = the ruler's step + decalage
+        unsigned depuis = 0;     // it sets `etape` from this step on; hidden before
+        bool progressive = false;  // buttons beyond the next step dimmed (Regle::progressive)
+    };
+    Regle& regle(ReglagesRegle r);
     // Leaves this screen for k by its own logic (k may continue this update).
     void quitterVers(int k);
     int ecranCourant() const;
@@ -87,8 +97,14 @@ protected:
 
 private:
     std::vector<std::unique_ptr<Deplacement>> deplacements_;
-    std::optional<std::pair<QString, Regle>> regle_;
-    int decalageRegle_ = 0;
+    struct RegleDeclaree {
+        ReglagesRegle reglages;
+        Regle regle;
+        bool menee = false;  // it has taken over since the set-up
+    };
+    void prendreLaMain(RegleDeclaree& r);
+    std::vector<std::unique_ptr<RegleDeclaree>> regles_;
+    RegleDeclaree* menante_ = nullptr;
 };
 
 }

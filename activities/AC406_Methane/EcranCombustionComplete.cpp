@@ -166,8 +166,6 @@ void EcranCombustionComplete::actualiserImg(Event&)
     PropRef tube = prop(u"tube"_s);
     PropRef bouteille = prop(u"bouteille"_s);
 
-    // Separate rows, in ascending order: a row that moves the step on lets
-    // the next one run in the same tick.
     if (etape == 0) {
         lignes("message201", vide, "message202", vide);
         if (derniereImage(mainAllum)) etape = 1;

@@ -122,7 +122,6 @@ void EcranChangementEtat::actualiserImg(Event&)
     const bool pesee = mainFiole->x() == kFioleSurBalance.x() && mainFiole->y() == kFioleSurBalance.y();
     lecture_.ecrireTexte(prop(u"balance"_s), pesee ? kLectureFiole : kLectureVide);
 
-    // Separate rows, in ascending order.
     if (etape == 0) {
         lignes("message30", "message31", vide, "message32");
         if (prop(u"balance"_s)->currentFrame() == 2) etape = 1;

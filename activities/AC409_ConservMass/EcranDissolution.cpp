@@ -173,8 +173,6 @@ void EcranDissolution::actualiserImg(Event&)
     if (etape < kEtapeRegle) anim2->setVisible(false);
     if (etape > kEtapeRegle) mainAgitateur->setVisible(false);
 
-    // Separate rows, in ascending order: a row that moves the step on lets
-    // the next one run in the same tick.
     if (etape == 0) {
         lignes("message20", vide, "message21", vide);
         if (balance->currentFrame() == 2) etape = 1;

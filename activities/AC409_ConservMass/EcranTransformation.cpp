@@ -124,7 +124,6 @@ void EcranTransformation::actualiserImg(Event&)
 
     lecture_.ecrire(balance, masse1 + masse2 + masse3);
 
-    // Separate rows, in ascending order.
     if (etape == 0) {
         lignes("message40", vide, "message41", vide);
         masse1 = masse2 = masse3 = 0;

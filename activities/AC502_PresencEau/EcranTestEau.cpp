@@ -122,9 +122,10 @@ void EcranTestEau::actualiserImg(Event&)
         PropRef g0 = prop(u"mainGauche.mainG0"_s);
         if (derniereImage(g0)) {
             g0->stop();
-            etape = 4;
+            differerEtape(4);
         }
-    } else if (etape == 4) {
+    }
+    if (etape == 4) {
         lignes("message33", "message34", vide, "message94");
         jouerJusquaLaFin(prop(u"coupelle.sulfate"_s));
         // The pipette hand goes away, fading.

@@ -81,8 +81,6 @@ void EcranBruitSon::actualiserImg(Event&)
     PropRef courbeH = graphique->probe(u"courbeH"_s);
     PropRef courbeB = graphique->probe(u"courbeB"_s);
 
-    // Separate rows, in ascending order: a row that moves the step on lets
-    // the next one run in the same tick.
     if (etape == 0) {
         lignes("message20", "message21", vide, vide);
         mainClavier->gotoAndStop(1);

@@ -47,24 +47,20 @@ void EcranBoucle::actualiserImg(Event&)
 
     if (etape >= 1) interrupteurArme_ = true;
 
-    // Exclusive rows.
-    switch (etape) {
-    case 0:
+    if (etape == 0) {
         lignes("message60", "message61", vide, "message62");
         schemLD->gotoAndStop(2);
-        if (boucle->currentFrame() == boucle->totalFrames()) etape = 1;
-        break;
-    case 1:
-        lignes("message63", vide, vide, "message64");
-        if (ouvert) etape = 2;
-        break;
-    case 2:
-        lignes(vide, vide, vide, "message64");
-        if (ouvert && boucle->currentFrame() == kBoucleInterrupteur - 1) etape = 3;
-        break;
-    case 3: lignes(ouvert ? "message65" : "message63", vide, vide, "message95"); break;
-    default: break;
+        if (boucle->currentFrame() == boucle->totalFrames()) differerEtape(1);
     }
+    if (etape == 1) {
+        lignes("message63", vide, vide, "message64");
+        if (ouvert) differerEtape(2);
+    }
+    if (etape == 2) {
+        lignes(vide, vide, vide, "message64");
+        if (ouvert && boucle->currentFrame() == kBoucleInterrupteur - 1) differerEtape(3);
+    }
+    if (etape == 3) lignes(ouvert ? "message65" : "message63", vide, vide, "message95");
 }
 
 void EcranBoucle::dessinerBoucle(Event&)

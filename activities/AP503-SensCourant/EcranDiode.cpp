@@ -58,31 +58,28 @@ void EcranDiode::actualiserImg(Event&)
     equivalent->child(QStringLiteral("lampe"))->gotoAndStop(image == 6 ? 2 : 1);
     anti->setVisible(image >= 2 && image <= 4);
 
-    switch (image) {
-    case 1:
+    if (image == 1) {
         lignes("message40\n", "message41\n", "\n", "\n");
         anti->gotoAndStop(1);
-        break;
-    case 2:
+    }
+    if (image == 2) {
         lignes("message42\n", "\n", "\n", "\n");
         anti->gotoAndStop(1);
-        break;
-    case 3:
+    }
+    if (image == 3) {
         lignes("message42\n", "message43\n", "\n", "\n");
         if (!relache) poserVoitureTenue(3);
         else if (anti->currentFrame() < kVoiturePassee) anti->play();
         else anti->gotoAndStop(kVoiturePassee);
-        break;
-    case 4:
+    }
+    if (image == 4) {
         lignes("message42\n", "\n", "message44\n", "\n");
         if (!relache) poserVoitureTenue(4);
         else if (anti->currentFrame() == kVoiturePassee) anti->play();
-        break;
-    case 5: lignes("message45\n", "\n", "\n", "\n"); break;
-    case 6: lignes("\n", "message46\n", "message47\n", "\n"); break;
-    case 7: lignes("\n", "message48\n", "\n", "message94"); break;
-    default: break;
     }
+    if (image == 5) lignes("message45\n", "\n", "\n", "\n");
+    if (image == 6) lignes("\n", "message46\n", "message47\n", "\n");
+    if (image == 7) lignes("\n", "message48\n", "\n", "message94");
 }
 
 void EcranDiode::presserBouton(Event&)

@@ -428,6 +428,7 @@ void CoquilleActivite::boucle(int k, Event& e)
     ecran->lireRegles();
     ecran->vivants().appliquer();
     ecran->actualiserImg(e);
+    ecran->appliquerEtapeDifferee();
 }
 
 // ---------------------------------------------------------------- step timer

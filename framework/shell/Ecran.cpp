@@ -93,8 +93,16 @@ void Ecran::lireRegles()
     if (menante_) etape = static_cast<unsigned>(std::max(0, menante_->regle.etape() + menante_->reglages.decalage));
 }
 
+void Ecran::appliquerEtapeDifferee()
+{
+    if (!etapeDifferee_) return;
+    etape = *etapeDifferee_;
+    etapeDifferee_.reset();
+}
+
 void Ecran::rendreInerte()
 {
+    etapeDifferee_.reset();
     for (auto& d : deplacements_) d->lacher();
     vivants_.toutInerte();
 }

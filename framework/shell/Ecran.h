@@ -54,6 +54,8 @@ public:
     // On every tick, before the gating: a ruler takes over once `etape`
     // reaches its `depuis`; the one that took over last sets `etape`.
     void lireRegles();
+    // The step given to differerEtape, once the rows have run.
+    void appliquerEtapeDifferee();
     // Ends every drag of the screen and makes every gated prop inert.
     void rendreInerte();
 
@@ -72,6 +74,9 @@ protected:
     // Line n as several texts joined (see CoquilleActivite::ecrireLigneJointe).
     void ligneJointe(int n, std::initializer_list<const char*> noms);
     void minuteur();
+    // Step k from the end of this tick's rows: the rows after this one still
+    // see the current step; the label, the gating and the handlers see k.
+    void differerEtape(unsigned k) { etapeDifferee_ = k; }
     // The current step is one of those given (for gating rows).
     std::function<bool()> aEtapes(std::initializer_list<unsigned> etapes) const { return fw::aEtapes(etape, etapes); }
 
@@ -105,6 +110,7 @@ private:
     void prendreLaMain(RegleDeclaree& r);
     std::vector<std::unique_ptr<RegleDeclaree>> regles_;
     RegleDeclaree* menante_ = nullptr;
+    std::optional<unsigned> etapeDifferee_;
 };
 
 }

@@ -38,8 +38,8 @@ public:
     // The screen's own update (actualiserImgK), on every tick after the panel,
     // the step label, the bubble, the ruler and the gating.
     virtual void actualiserImg(Event&) {}
-    // Exit actions: on "Activité suivante", and on "Recommencer tout" unless
-    // sortieIndex says otherwise.
+    // Exit actions: on "Activité suivante" and quitterVers, and on
+    // "Recommencer tout" unless sortieIndex says otherwise.
     virtual void sortie() {}
     virtual void sortieIndex() { sortie(); }
 
@@ -95,7 +95,9 @@ protected:
         bool progressive = false;  // buttons beyond the next step dimmed (Regle::progressive)
     };
     Regle& regle(ReglagesRegle r);
-    // Leaves this screen for k by its own logic (k may continue this update).
+    // Leaves this screen for k by its own logic: as "Activité suivante" does
+    // (sortie() included) when k has an update of its own; nothing is left
+    // when k continues this update.
     void quitterVers(int k);
     int ecranCourant() const;
     Scope& scope() const;

@@ -44,6 +44,7 @@ EcranReactifsProduits::EcranReactifsProduits(CoquilleActivite& a) : Ecran(a)
     description.avecReset = false;  // the ruler takes the place of a reset
     description.texteBulle = {u"definition40"_s, QString(), u"definition41"_s, u"definition42"_s,
                               QString(), u"definition43"_s, u"definition44"_s};
+    // Forward one step at a time.
     regle({.chemin = u"regle"_s, .progressive = true}).changement = [this](int s) { montrerEtape(s); };
 }
 

@@ -111,10 +111,10 @@ void EcranChangementEtat::afficherMainFiole(Event&)
 
 void EcranChangementEtat::actualiserImg(Event&)
 {
-    PropRef mainFiole = prop(u"mainFiole"_s);
-    PropRef bain = prop(u"becher"_s);
-    PropRef fioleBain = prop(u"becher.fiole"_s);
-    PropRef anim3 = prop(u"anim3"_s);
+    PropRef mainFiole = mainFiole_();
+    PropRef bain = bain_();
+    PropRef fioleBain = fioleBain_();
+    PropRef anim3 = anim3_();
 
     // The ruler gives the step from step 6 on.
     if (etape >= kEtapeRegle) bain->gotoAndStop(1);  // the flask is back on the balance, however fast it was carried

@@ -27,6 +27,11 @@ public:
     static constexpr double kLoupe = 2;       // the flask's scale under the magnifier
 
 private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran mainFiole_{*this, QStringLiteral("mainFiole")};
+    lab::fw::PropEcran bain_{*this, QStringLiteral("becher")};
+    lab::fw::PropEcran fioleBain_{*this, QStringLiteral("becher.fiole")};
+    lab::fw::PropEcran anim3_{*this, QStringLiteral("anim3")};
     lab::fw::Regle& regle_;
     Lecture lecture_{Lecture::Forme::zeroCentiemes};
 };

@@ -159,15 +159,15 @@ void EcranDissolution::montrerMainSucre(Event&)
 
 void EcranDissolution::actualiserImg(Event&)
 {
-    PropRef balance = prop(u"balance"_s);
-    PropRef becher = prop(u"becher"_s);
-    PropRef mainD = prop(u"mainD"_s);
-    PropRef mainD0 = prop(u"mainD.mainD0"_s);
-    PropRef sucre = prop(u"sucre"_s);
-    PropRef sucreDissous = prop(u"becher.sucre"_s);
-    PropRef mainAgitateur = prop(u"mainAgitateur"_s);
-    PropRef agitateur = prop(u"mainAgitateur.agitateur"_s);
-    PropRef anim2 = prop(u"anim2"_s);
+    PropRef balance = balance_();
+    PropRef becher = becher_();
+    PropRef mainD = mainD_();
+    PropRef mainD0 = mainD0_();
+    PropRef sucre = sucre_();
+    PropRef sucreDissous = sucreDissous_();
+    PropRef mainAgitateur = mainAgitateur_();
+    PropRef agitateur = agitateur_();
+    PropRef anim2 = anim2_();
 
     lecture_.ecrire(balance, masse1 + masse2);
     if (etape < kEtapeRegle) anim2->setVisible(false);

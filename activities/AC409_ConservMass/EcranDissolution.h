@@ -37,6 +37,16 @@ public:
     static constexpr unsigned kEtapeRegle = 6;     // the ruler's step 0
 
 private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran balance_{*this, QStringLiteral("balance")};
+    lab::fw::PropEcran becher_{*this, QStringLiteral("becher")};
+    lab::fw::PropEcran mainD_{*this, QStringLiteral("mainD")};
+    lab::fw::PropEcran mainD0_{*this, QStringLiteral("mainD.mainD0")};
+    lab::fw::PropEcran sucre_{*this, QStringLiteral("sucre")};
+    lab::fw::PropEcran sucreDissous_{*this, QStringLiteral("becher.sucre")};
+    lab::fw::PropEcran mainAgitateur_{*this, QStringLiteral("mainAgitateur")};
+    lab::fw::PropEcran agitateur_{*this, QStringLiteral("mainAgitateur.agitateur")};
+    lab::fw::PropEcran anim2_{*this, QStringLiteral("anim2")};
     // Puts a prop at a place of the display's stacking order, kept in range.
     void empiler(const lab::PropRef& p, unsigned position) const;
     lab::fw::Regle& regle_;

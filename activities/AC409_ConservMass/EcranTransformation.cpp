@@ -113,14 +113,14 @@ bool EcranTransformation::retirerMainCraie()
 
 void EcranTransformation::actualiserImg(Event&)
 {
-    PropRef balance = prop(u"balance"_s);
-    PropRef flacon = prop(u"flacon"_s);
-    PropRef bouchon = prop(u"flacon.bouchon"_s);
-    PropRef mainCraie = prop(u"mainCraie"_s);
-    PropRef mainCraieMain = prop(u"mainCraie.main"_s);
-    PropRef craie = prop(u"craie"_s);
-    PropRef mainBouchon = prop(u"mainBouchon"_s);
-    PropRef anim4 = prop(u"anim4"_s);
+    PropRef balance = balance_();
+    PropRef flacon = flacon_();
+    PropRef bouchon = bouchon_();
+    PropRef mainCraie = mainCraie_();
+    PropRef mainCraieMain = mainCraieMain_();
+    PropRef craie = craie_();
+    PropRef mainBouchon = mainBouchon_();
+    PropRef anim4 = anim4_();
 
     lecture_.ecrire(balance, masse1 + masse2 + masse3);
 

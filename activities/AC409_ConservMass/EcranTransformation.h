@@ -39,6 +39,15 @@ public:
     static constexpr int kEtatFinal = 100;         // anim4: the products
 
 private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran balance_{*this, QStringLiteral("balance")};
+    lab::fw::PropEcran flacon_{*this, QStringLiteral("flacon")};
+    lab::fw::PropEcran bouchon_{*this, QStringLiteral("flacon.bouchon")};
+    lab::fw::PropEcran mainCraie_{*this, QStringLiteral("mainCraie")};
+    lab::fw::PropEcran mainCraieMain_{*this, QStringLiteral("mainCraie.main")};
+    lab::fw::PropEcran craie_{*this, QStringLiteral("craie")};
+    lab::fw::PropEcran mainBouchon_{*this, QStringLiteral("mainBouchon")};
+    lab::fw::PropEcran anim4_{*this, QStringLiteral("anim4")};
     // The chalk hand goes back one frame a tick, fading; at frame 1 it stops,
     // transparent, and hides. True once there.
     bool retirerMainCraie();

@@ -14,6 +14,13 @@ Ecran::Ecran(CoquilleActivite& a)
 
 Ecran::~Ecran() = default;
 
+const PropRef& PropEcran::operator()() const
+{
+    const Prop* p = prop_.get();
+    if (!p || !p->parentProp()) prop_ = ecran_->prop(chemin_);
+    return prop_;
+}
+
 PropRef Ecran::prop(const QString& chemin) const { return activite.prop(chemin); }
 bool Ecran::existe(const QString& chemin) const { return activite.existe(chemin); }
 const QString& Ecran::texte(const QString& nom) const { return activite.texte(nom); }

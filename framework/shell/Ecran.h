@@ -18,6 +18,22 @@
 namespace lab::fw {
 
 class CoquilleActivite;
+class Ecran;
+
+// A prop of a screen by its path, looked up on first use and again only once
+// the prop found has gone (its frame left, taken off the display): a screen's
+// update holds these instead of looking its props up on every tick.
+class PropEcran {
+public:
+    PropEcran(const Ecran& ecran, QString chemin) : ecran_(&ecran), chemin_(std::move(chemin)) {}
+    const PropRef& operator()() const;
+    Prop* operator->() const { return operator()().operator->(); }
+
+private:
+    const Ecran* ecran_;
+    QString chemin_;
+    mutable PropRef prop_;
+};
 
 class Ecran {
 public:
@@ -67,6 +83,7 @@ protected:
     bool& actionFin;
 
     PropRef prop(const QString& chemin) const;
+    friend class PropEcran;
     bool existe(const QString& chemin) const;
     const QString& texte(const QString& nom) const;
     // The four panel lines: a text's name, `vide` or `garder` (see Textes.h).

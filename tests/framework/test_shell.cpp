@@ -498,3 +498,23 @@ TEST_F(ShellRegles, ARulerTakesOverFromALaterStep)
 }
 
 }
+
+namespace {
+
+// A screen's prop held by path: the same prop while it stays, the new one
+// once its frame was left and entered again.
+TEST_F(Shell, AHeldPropFollowsItsPathWhenItsFrameIsEnteredAgain)
+{
+    click("btOption1");
+    PropEcran fiole(*act->ecranObjet(2), QStringLiteral("fiole"));
+    const Prop* premiere = fiole().get();
+    ASSERT_EQ(premiere, kit.find("fiole").get());
+    fiole->setX(400);
+    EXPECT_EQ(fiole().get(), premiere);
+    click("btIndex");
+    click("btOption1");
+    EXPECT_EQ(fiole().get(), kit.find("fiole").get());
+    EXPECT_EQ(fiole->x(), 300) << "the prop made anew, as authored";
+}
+
+}

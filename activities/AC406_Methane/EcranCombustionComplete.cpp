@@ -154,17 +154,17 @@ void EcranCombustionComplete::tournerVanne(bool ouverte)
 
 void EcranCombustionComplete::actualiserImg(Event&)
 {
-    PropRef mainAllum = prop(u"mainAllum"_s);
-    PropRef mainBunsen = prop(u"mainBunsen"_s);
-    PropRef mainPinceCoupel = prop(u"mainPinceCoupel"_s);
-    PropRef pinceCoupelle = prop(u"mainPinceCoupel.main0"_s);
-    PropRef soucoupe = prop(u"soucoupe"_s);
-    PropRef mainSulfate = prop(u"mainSulfate"_s);
-    PropRef cuillere = prop(u"mainSulfate.main"_s);
-    PropRef mainPinceTub = prop(u"mainPinceTub"_s);
-    PropRef pinceTube = prop(u"mainPinceTub.main0"_s);
-    PropRef tube = prop(u"tube"_s);
-    PropRef bouteille = prop(u"bouteille"_s);
+    PropRef mainAllum = mainAllum_();
+    PropRef mainBunsen = mainBunsen_();
+    PropRef mainPinceCoupel = mainPinceCoupel_();
+    PropRef pinceCoupelle = pinceCoupelle_();
+    PropRef soucoupe = soucoupe_();
+    PropRef mainSulfate = mainSulfate_();
+    PropRef cuillere = cuillere_();
+    PropRef mainPinceTub = mainPinceTub_();
+    PropRef pinceTube = pinceTube_();
+    PropRef tube = tube_();
+    PropRef bouteille = bouteille_();
 
     if (etape == 0) {
         lignes("message201", vide, "message202", vide);

@@ -67,11 +67,11 @@ void EcranCombustionIncomplete::initialiserImg()
 
 void EcranCombustionIncomplete::actualiserImg(Event&)
 {
-    PropRef bunsen = prop(u"bunsen"_s);
-    PropRef mainBunsen = prop(u"mainBunsen"_s);
-    PropRef mainPinceCoupel = prop(u"mainPinceCoupel"_s);
-    PropRef pinceCoupelle = prop(u"mainPinceCoupel.main0"_s);
-    PropRef soucoupe2 = prop(u"soucoupe2"_s);
+    PropRef bunsen = bunsen_();
+    PropRef mainBunsen = mainBunsen_();
+    PropRef mainPinceCoupel = mainPinceCoupel_();
+    PropRef pinceCoupelle = pinceCoupelle_();
+    PropRef soucoupe2 = soucoupe2_();
 
     if (etape == 0) lignes("message300", "message301", vide, "message310");
     if (etape == 1) lignes("message311", "message312", vide, loupeLachee_ ? "message330" : vide);

@@ -73,12 +73,12 @@ void EcranChauffage::initialiserImg()
 
 void EcranChauffage::actualiserImg(Event&)
 {
-    PropRef bunsen = prop(u"bunsen"_s);
-    PropRef valve = prop(u"bunsen.valve"_s);
-    PropRef flamme = prop(u"bunsen.flamme"_s);
-    PropRef verre = prop(u"verreGauche"_s);
-    PropRef mainAllum = prop(u"mainAllum"_s);
-    PropRef mainSulfate = prop(u"mainSulfate"_s);
+    PropRef bunsen = bunsen_();
+    PropRef valve = valve_();
+    PropRef flamme = flamme_();
+    PropRef verre = verre_();
+    PropRef mainAllum = mainAllum_();
+    PropRef mainSulfate = mainSulfate_();
 
     if (etape == 0) {
         lignes("message20", vide, vide, vide);

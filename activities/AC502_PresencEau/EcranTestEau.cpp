@@ -94,8 +94,8 @@ void EcranTestEau::gererPlans1()
 
 void EcranTestEau::actualiserImg(Event&)
 {
-    PropRef mainSulfate = prop(u"mainSulfate"_s);
-    PropRef mainGauche = prop(u"mainGauche"_s);
+    PropRef mainSulfate = mainSulfate_();
+    PropRef mainGauche = mainGauche_();
     if (etape <= 2) lignes("message30", "message31", vide, vide);
     if (etape == 1) {
         prop(u"mainSulfate.main.cuillere.sulfate"_s)->setVisible(true);

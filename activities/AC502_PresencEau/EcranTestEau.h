@@ -27,6 +27,9 @@ public:
     int nombreOccurences = 0;
 
 private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran mainSulfate_{*this, QStringLiteral("mainSulfate")};
+    lab::fw::PropEcran mainGauche_{*this, QStringLiteral("mainGauche")};
     AC502_PresencEau& presence_;
 };
 

@@ -35,8 +35,8 @@ void EcranBoucle::initialiserImg()
 
 void EcranBoucle::actualiserImg(Event&)
 {
-    PropRef boucle = prop(QStringLiteral("montage.boucle"));
-    PropRef schemLD = prop(QStringLiteral("montage.schemLD"));
+    PropRef boucle = boucle_();
+    PropRef schemLD = schemLD_();
     const int position = prop(QStringLiteral("interrupteur"))->currentFrame();
     const bool ouvert = position == 1;
 

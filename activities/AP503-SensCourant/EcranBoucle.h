@@ -20,6 +20,9 @@ public:
     static constexpr int kBoucleInterrupteur = 75;
 
 private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran boucle_{*this, QStringLiteral("montage.boucle")};
+    lab::fw::PropEcran schemLD_{*this, QStringLiteral("montage.schemLD")};
     bool interrupteurArme_ = false;  // step 1 reached within this visit
 };
 

@@ -74,7 +74,7 @@ void EcranPolarite::initialiserImg()
 
 void EcranPolarite::actualiserImg(Event&)
 {
-    PropRef schema = prop(QStringLiteral("schemaElec"));
+    PropRef schema = schema_();
     const bool montre = schema->visible();
     if (!vuPassant && !vuBloquant) lignes("message50\n", "message51\n", "\n", vide);
     else if (vuPassant && vuBloquant && montre) lignes("message52\n", "message53\n", "\nmessage55\n", "message56\n");

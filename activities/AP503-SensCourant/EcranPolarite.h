@@ -17,6 +17,10 @@ public:
     bool vuPassant = false;
     bool vuBloquant = false;
     int depots[2] = {};  // drops of each lead's plug (red, black)
+
+private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran schema_{*this, QStringLiteral("schemaElec")};
 };
 
 }

@@ -172,8 +172,8 @@ void EcranCombustionComplete::actualiserImg(Event&)
     }
     if (etape == 1) {
         mainAllum->gotoAndStop(mainAllum->totalFrames());
-        prop(u"mainAllum.main0"_s)->gotoAndStop(2);
-        prop(u"mainAllum.main0.allumette"_s)->gotoAndStop(2);
+        mainAllumMain0_()->gotoAndStop(2);
+        mainAllumMain0Allumette_()->gotoAndStop(2);
         if (mainAllum->x() < kVersLeBec) {
             tournerVanne(true);
         } else {
@@ -225,7 +225,7 @@ void EcranCombustionComplete::actualiserImg(Event&)
         pinceCoupelle->gotoAndStop(pinceCoupelle->totalFrames());
         if (derniereImage(mainSulfate)) {
             mainSulfate->stop();
-            prop(u"sulfateBlanc"_s)->gotoAndStop(2);
+            sulfateBlanc_()->gotoAndStop(2);
             etape = 10;
         }
     }

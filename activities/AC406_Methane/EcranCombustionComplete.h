@@ -32,6 +32,9 @@ private:
     lab::fw::PropEcran pinceTube_{*this, QStringLiteral("mainPinceTub.main0")};
     lab::fw::PropEcran tube_{*this, QStringLiteral("tube")};
     lab::fw::PropEcran bouteille_{*this, QStringLiteral("bouteille")};
+    lab::fw::PropEcran mainAllumMain0_{*this, QStringLiteral("mainAllum.main0")};
+    lab::fw::PropEcran mainAllumMain0Allumette_{*this, QStringLiteral("mainAllum.main0.allumette")};
+    lab::fw::PropEcran sulfateBlanc_{*this, QStringLiteral("sulfateBlanc")};
     // The valve hand turns the gas valve, to open or shut.
     void tournerVanne(bool ouverte);
 };

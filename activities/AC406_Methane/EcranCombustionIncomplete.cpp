@@ -118,15 +118,15 @@ void EcranCombustionIncomplete::actualiserImg(Event&)
     }
     if (etape == 8) {
         lignes(garder, garder, garder, "message94");
-        prop(u"bulle1"_s)->setVisible(true);
-        prop(u"bulle2"_s)->setVisible(true);
+        bulle1_()->setVisible(true);
+        bulle2_()->setVisible(true);
         // B2: the tongs leave.
         if (reculerJusquaDebut(mainPinceCoupel)) mainPinceCoupel->setVisible(false);
     }
     // The saucer carried from the yellow flame stays black with the soot it
     // took (the soot is there from the tongs' frame 15).
     if (etape >= 4 && etape <= 7 && existe(u"mainPinceCoupel.main0.suie"_s))
-        prop(u"mainPinceCoupel.main0.suie"_s)->setVisible(true);
+        mainPinceCoupelMain0Suie_()->setVisible(true);
 }
 
 void EcranCombustionIncomplete::zoomer(Event&)

@@ -120,11 +120,11 @@ void EcranChangementEtat::actualiserImg(Event&)
     if (etape >= kEtapeRegle) bain->gotoAndStop(1);  // the flask is back on the balance, however fast it was carried
     else anim3->setVisible(false);
     const bool pesee = mainFiole->x() == kFioleSurBalance.x() && mainFiole->y() == kFioleSurBalance.y();
-    lecture_.ecrireTexte(prop(u"balance"_s), pesee ? kLectureFiole : kLectureVide);
+    lecture_.ecrireTexte(balance_(), pesee ? kLectureFiole : kLectureVide);
 
     if (etape == 0) {
         lignes("message30", "message31", vide, "message32");
-        if (prop(u"balance"_s)->currentFrame() == 2) etape = 1;
+        if (balance_()->currentFrame() == 2) etape = 1;
     }
     if (etape == 1) lignes(vide, "message33", vide, vide);
     if (etape == 3) lignes("message34", "message35", vide, vide);

@@ -32,6 +32,7 @@ private:
     lab::fw::PropEcran bain_{*this, QStringLiteral("becher")};
     lab::fw::PropEcran fioleBain_{*this, QStringLiteral("becher.fiole")};
     lab::fw::PropEcran anim3_{*this, QStringLiteral("anim3")};
+    lab::fw::PropEcran balance_{*this, QStringLiteral("balance")};
     lab::fw::Regle& regle_;
     Lecture lecture_{Lecture::Forme::zeroCentiemes};
 };

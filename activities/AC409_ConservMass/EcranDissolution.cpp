@@ -189,7 +189,7 @@ void EcranDissolution::actualiserImg(Event&)
         }
     }
     if (etape == 3) {
-        prop(u"sucrier"_s)->gotoAndStop(2);
+        sucrier_()->gotoAndStop(2);
         masse2 = sucre->visible() ? kMasseSucre : 0;
         if (en(mainD, kSucreSurPlateau)) {
             mainD->setVisible(false);
@@ -240,15 +240,15 @@ void EcranDissolution::actualiserImg(Event&)
         lignes("message280", vide, "message281", vide);
         anim2->setVisible(true);
         anim2->gotoAndStop(2);
-        prop(u"anim2.eau"_s)->gotoAndStop(1);
-        prop(u"anim2.sucre"_s)->gotoAndStop(1);
+        anim2Eau_()->gotoAndStop(1);
+        anim2Sucre_()->gotoAndStop(1);
     }
     if (etape == 9) {
         lignes(vide, "message283", vide, vide);
         anim2->setVisible(true);
         anim2->gotoAndStop(3);
-        PropRef eau = prop(u"anim2.eau"_s);
-        PropRef sucreModele = prop(u"anim2.sucre"_s);
+        PropRef eau = anim2Eau_();
+        PropRef sucreModele = anim2Sucre_();
         if (!regle_.relache(3)) {
             // Held still while btRegle3 is down.
             eau->gotoAndStop(1);
@@ -265,8 +265,8 @@ void EcranDissolution::actualiserImg(Event&)
         lignes("message290", "message281", "message291", "message94");
         anim2->setVisible(true);
         anim2->gotoAndStop(4);
-        PropRef eau = prop(u"anim2.eau"_s);
-        PropRef sucreModele = prop(u"anim2.sucre"_s);
+        PropRef eau = anim2Eau_();
+        PropRef sucreModele = anim2Sucre_();
         eau->gotoAndStop(eau->totalFrames());
         sucreModele->gotoAndStop(sucreModele->totalFrames());
     }

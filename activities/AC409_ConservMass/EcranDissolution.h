@@ -47,6 +47,9 @@ private:
     lab::fw::PropEcran mainAgitateur_{*this, QStringLiteral("mainAgitateur")};
     lab::fw::PropEcran agitateur_{*this, QStringLiteral("mainAgitateur.agitateur")};
     lab::fw::PropEcran anim2_{*this, QStringLiteral("anim2")};
+    lab::fw::PropEcran sucrier_{*this, QStringLiteral("sucrier")};
+    lab::fw::PropEcran anim2Eau_{*this, QStringLiteral("anim2.eau")};
+    lab::fw::PropEcran anim2Sucre_{*this, QStringLiteral("anim2.sucre")};
     // Puts a prop at a place of the display's stacking order, kept in range.
     void empiler(const lab::PropRef& p, unsigned position) const;
     lab::fw::Regle& regle_;

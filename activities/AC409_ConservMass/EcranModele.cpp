@@ -41,7 +41,7 @@ void EcranModele::actualiserImg(Event&)
 {
     const unsigned s = std::min(etape, kDerniereEtape);
     lignes(kLignes[s][0], kLignes[s][1], kLignes[s][2], kLignes[s][3]);
-    prop(u"anim5"_s)->gotoAndStop(regle()->etape() + 1);
+    anim5_()->gotoAndStop(regle()->etape() + 1);
 }
 
 }

@@ -135,7 +135,7 @@ void EcranTransformation::actualiserImg(Event&)
         masse3 = 0;
         flacon->gotoAndStop(1);
         if (derniereImage(mainCraie)) mainCraie->stop();
-        if (mainCraieMain->currentFrame() != 1) prop(u"coupelle"_s)->gotoAndStop(2);
+        if (mainCraieMain->currentFrame() != 1) coupelle_()->gotoAndStop(2);
     }
     if (etape == 2) {
         lignes("message43", vide, vide, vide);
@@ -158,7 +158,7 @@ void EcranTransformation::actualiserImg(Event&)
         // The stopper hand lifts the stopper, then the chalk is let go.
         mainBouchon->setVisible(true);
         if (mainBouchon->currentFrame() >= kBouchonPris) {
-            prop(u"mainBouchon.main0"_s)->gotoAndStop(2);
+            mainBouchonMain0_()->gotoAndStop(2);
             bouchon->setVisible(false);
             masse2 = 0;
         }
@@ -171,7 +171,7 @@ void EcranTransformation::actualiserImg(Event&)
         lignes(vide, vide, vide, vide);
         // The stopper goes back while the chalk reacts and the hand withdraws.
         if (mainBouchon->currentFrame() > kBouchonRemis) {
-            prop(u"mainBouchon.main0"_s)->gotoAndStop(1);
+            mainBouchonMain0_()->gotoAndStop(1);
             bouchon->setVisible(true);
             masse2 = kMasseBouchon;
         }
@@ -186,9 +186,9 @@ void EcranTransformation::actualiserImg(Event&)
     if (etape == 6) {
         lignes("message45", "message46", vide, vide);
         flacon->gotoAndStop(flacon->totalFrames());
-        PropRef gaz = prop(u"flacon.effervescence"_s);
+        PropRef gaz = flaconEffervescence_();
         if (jouerJusquaLaFin(gaz)) {
-            prop(u"flacon.effervescence.bulles"_s)->setVisible(false);
+            flaconEffervescenceBulles_()->setVisible(false);
             etape = 7;
         }
     }

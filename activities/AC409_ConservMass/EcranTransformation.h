@@ -48,6 +48,10 @@ private:
     lab::fw::PropEcran craie_{*this, QStringLiteral("craie")};
     lab::fw::PropEcran mainBouchon_{*this, QStringLiteral("mainBouchon")};
     lab::fw::PropEcran anim4_{*this, QStringLiteral("anim4")};
+    lab::fw::PropEcran coupelle_{*this, QStringLiteral("coupelle")};
+    lab::fw::PropEcran mainBouchonMain0_{*this, QStringLiteral("mainBouchon.main0")};
+    lab::fw::PropEcran flaconEffervescence_{*this, QStringLiteral("flacon.effervescence")};
+    lab::fw::PropEcran flaconEffervescenceBulles_{*this, QStringLiteral("flacon.effervescence.bulles")};
     // The chalk hand goes back one frame a tick, fading; at frame 1 it stops,
     // transparent, and hides. True once there.
     bool retirerMainCraie();

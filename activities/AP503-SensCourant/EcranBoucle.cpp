@@ -37,12 +37,12 @@ void EcranBoucle::actualiserImg(Event&)
 {
     PropRef boucle = boucle_();
     PropRef schemLD = schemLD_();
-    const int position = prop(QStringLiteral("interrupteur"))->currentFrame();
+    const int position = interrupteur_()->currentFrame();
     const bool ouvert = position == 1;
 
-    prop(QStringLiteral("montage.schemLG"))->gotoAndStop(position);
+    montageSchemLG_()->gotoAndStop(position);
     schemLD->gotoAndStop(position);
-    prop(QStringLiteral("lampe.ampoule"))->gotoAndStop(position);
+    lampeAmpoule_()->gotoAndStop(position);
     if (ouvert && boucle->currentFrame() == kBoucleInterrupteur) boucle->stop();
 
     if (etape >= 1) interrupteurArme_ = true;

@@ -40,8 +40,8 @@ void EcranDiode::poserVoitureTenue(int imageRegle)
 void EcranDiode::actualiserImg(Event&)
 {
     const int image = static_cast<int>(etape);
-    PropRef anti = prop(QStringLiteral("antiRetour"));
-    PropRef schema = prop(QStringLiteral("schemaDiode"));
+    PropRef anti = antiRetour_();
+    PropRef schema = schemaDiode_();
     PropRef fleche = schema->child(QStringLiteral("fleche"));
     PropRef diode = schema->child(QStringLiteral("animDiode1"));
     PropRef equivalent = schema->child(QStringLiteral("animDiode2"));

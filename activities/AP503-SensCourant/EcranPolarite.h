@@ -21,6 +21,9 @@ public:
 private:
     // The props the update reads on every tick.
     lab::fw::PropEcran schema_{*this, QStringLiteral("schemaElec")};
+    lab::fw::PropEcran diodeBorneR_{*this, QStringLiteral("diode.borneR")};
+    lab::fw::PropEcran diodeBorneN_{*this, QStringLiteral("diode.borneN")};
+    lab::fw::PropEcran lampeAmpoule_{*this, QStringLiteral("lampe.ampoule")};
 };
 
 }

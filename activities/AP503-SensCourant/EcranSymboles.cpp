@@ -35,9 +35,9 @@ void EcranSymboles::initialiserImg()
 void EcranSymboles::actualiserImg(Event&)
 {
     if (etape >= 1) interrupteurConnu = true;
-    PropRef moteur = prop(QStringLiteral("dipole3"));
-    PropRef schema = prop(QStringLiteral("schemaElec"));
-    const int position = prop(QStringLiteral("dipole2"))->currentFrame();
+    PropRef moteur = dipole3_();
+    PropRef schema = schemaElec_();
+    const int position = dipole2_()->currentFrame();
 
     // The motor turns while the switch is closed; the symbol follows the switch.
     if (position == 1) moteur->stop();

@@ -105,12 +105,12 @@ void EcranChauffage::actualiserImg(Event&)
         valve->gotoAndStop(2);
         if (derniereImage(mainSulfate)) {
             mainSulfate->stop();
-            prop(u"sulfateBleu"_s)->gotoAndStop(2);
+            sulfateBleu_()->gotoAndStop(2);
         }
     }
     if (etape == 4) {
         lignes("message22", vide, vide, vide);
-        jouerJusquaLaFin(prop(u"mainSulfate.main.sulfate"_s));
+        jouerJusquaLaFin(mainSulfateMainSulfate_());
         if (jouerJusquaLaFin(verre)) {
             if (jouerJusquaImage(bunsen, kBecAllume)) flamme->setVisible(false);
             valve->gotoAndStop(bunsen->currentFrame() < kRobinetTourne ? 2 : 1);

@@ -30,6 +30,8 @@ private:
     lab::fw::PropEcran verre_{*this, QStringLiteral("verreGauche")};
     lab::fw::PropEcran mainAllum_{*this, QStringLiteral("mainAllum")};
     lab::fw::PropEcran mainSulfate_{*this, QStringLiteral("mainSulfate")};
+    lab::fw::PropEcran sulfateBleu_{*this, QStringLiteral("sulfateBleu")};
+    lab::fw::PropEcran mainSulfateMainSulfate_{*this, QStringLiteral("mainSulfate.main.sulfate")};
     AC502_PresencEau& presence_;
 };
 

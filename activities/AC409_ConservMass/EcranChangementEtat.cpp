@@ -17,7 +17,8 @@ const QString kLectureVide = u"0.00"_s;
 
 }
 
-EcranChangementEtat::EcranChangementEtat(CoquilleActivite& a) : Ecran(a)
+EcranChangementEtat::EcranChangementEtat(CoquilleActivite& a)
+    : Ecran(a), regle_(regle({.chemin = u"regle"_s, .decalage = kEtapeRegle, .depuis = kEtapeRegle}))
 {
     description.texteBulle = {u"definition31"_s, u"definition32"_s, u"definition33"_s, u"definition34"_s,
                               QString(), u"definition10"_s};
@@ -85,7 +86,6 @@ void EcranChangementEtat::initialiserImg()
     prop(u"bt_Loupe"_s)->setHandCursor(true);
     prop(u"mainFiole"_s)->setScale(1);
     lecture_.oublier();
-    regle_.lier(prop(u"regle"_s));
     etape = 0;
 }
 
@@ -118,28 +118,20 @@ void EcranChangementEtat::afficherMainFiole(Event&)
 
 void EcranChangementEtat::actualiserImg(Event&)
 {
-    PropRef mainFiole = prop(u"mainFiole"_s);
-    PropRef bain = prop(u"becher"_s);
-    PropRef fioleBain = prop(u"becher.fiole"_s);
-    PropRef anim3 = prop(u"anim3"_s);
-    PropRef regle = prop(u"regle"_s);
+    PropRef mainFiole = mainFiole_();
+    PropRef bain = bain_();
+    PropRef fioleBain = fioleBain_();
+    PropRef anim3 = anim3_();
 
     // The ruler gives the step from step 6 on.
-    if (etape >= 6) {
-        regle->setVisible(true);
-        etape = static_cast<unsigned>(regle->currentFrame() + kDecalageRegle);
-        bain->gotoAndStop(1);  // the flask is back on the balance, however fast it was carried
-    } else {
-        regle->setVisible(false);
-        anim3->setVisible(false);
-    }
+    if (etape >= kEtapeRegle) bain->gotoAndStop(1);  // the flask is back on the balance, however fast it was carried
+    else anim3->setVisible(false);
     const bool pesee = mainFiole->x() == kFioleSurBalance.x() && mainFiole->y() == kFioleSurBalance.y();
-    lecture_.ecrireTexte(prop(u"balance"_s), pesee ? kLectureFiole : kLectureVide);
+    lecture_.ecrireTexte(balance_(), pesee ? kLectureFiole : kLectureVide);
 
-    // Separate rows, in ascending order.
     if (etape == 0) {
         lignes("message30", "message31", vide, "message32");
-        if (prop(u"balance"_s)->currentFrame() == 2) etape = 1;
+        if (balance_()->currentFrame() == 2) etape = 1;
     }
     if (etape == 1) lignes(vide, "message33", vide, vide);
     if (etape == 3) lignes("message34", "message35", vide, vide);

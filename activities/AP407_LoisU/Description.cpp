@@ -60,7 +60,7 @@ DescriptionActivite descriptionLoisU(AP407_LoisU& a)
                       {QStringLiteral("Loi des tensions en circuit en dérivation"), 5},
                       {QStringLiteral("Répondre aux questions"), 6}};
     // All five options take the hand cursor; hovering shows nothing.
-    d.apercuSurvol = ApercuSurvol{.nombre = 5, .prop = {}, .imageSurvol = 2, .imageRepos = 1, .survol = [] {}, .finSurvol = [] {}};
+    d.apercuSurvol = ApercuSurvol::curseurSeul(5);
     d.miseEnPlaceIndex = [&a] { a.miseEnPlaceIndex(); };
     d.numeroEcranQuestions = 6;
     d.dureeMinuteur = 3;

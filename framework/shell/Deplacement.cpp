@@ -66,7 +66,11 @@ void Deplacement::relacher(Event& e)
     // The prop's own release and the display-wide one may both come: the
     // first one that finds the prop held makes the drop. Released off the
     // prop (a rectangle holds it back), the drag goes on.
-    if (!tenu()) return;
+    if (!tenu()) {
+        // Ended otherwise (its prop left the display): nothing to drop.
+        scope_.off(EventType::StageRelease, this, &Deplacement::relacher);
+        return;
+    }
     PropRef p = prop();
     if (e.type == EventType::StageRelease && !r_.relacheSurScene && !sousLePointeur(*p, e.stage)) return;
     lacher();

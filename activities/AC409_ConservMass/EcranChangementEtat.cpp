@@ -14,7 +14,6 @@ const QPointF kDepartFiole(320, 280), kFioleSurBalance(160, 225), kFioleAuBain(4
 const QString kLectureFiole = u"193.18"_s;
 const QString kLectureVide = u"0.00"_s;
 
-bool surBalance(double x, double y) { return entre(x, 120, 200) && y < 240; }
 
 }
 
@@ -33,6 +32,14 @@ EcranChangementEtat::EcranChangementEtat(CoquilleActivite& a) : Ecran(a)
             prop(u"mainFiole"_s)->gotoAndStop(1);
             etape = suivante;
         };
+    };
+    // On the balance: the flask's foot over the pan's drawn top face, from
+    // its back to its front, the whole foot on the pan, held at any height.
+    const auto surBalance = [this](double, double) {
+        const QRectF plateau = prop(u"balance.plateau"_s)->boundsIn(nullptr);
+        const QRectF pied = prop(u"mainFiole.pied"_s)->boundsIn(nullptr);
+        return entre(pied.center().x(), plateau.left() + pied.width() / 2, plateau.right() - pied.width() / 2, false) &&
+               pied.center().y() <= plateau.bottom();
     };
     Deplacement& fiole = deplacement(
         {.chemin = u"mainFiole"_s,

@@ -37,7 +37,11 @@ EcranTransformation::EcranTransformation(CoquilleActivite& a) : Ecran(a)
     const auto tient = [this] { return derniereImage(prop(u"mainCraie"_s)); };
     Deplacement& mainCraie = deplacement(
         {.chemin = u"mainCraie"_s,
-         .zones = {{.bornes = [](double x, double y) { return x < 360 && y < 320; },
+         .zones = {{.bornes = [this](double x, double y) {
+                        // The chalk it holds (10 right, 18 up) over the pan's drawn top face.
+                        const QRectF plateau = prop(u"balance.plateau"_s)->boundsIn(nullptr);
+                        return entre(x + 10, plateau.left(), plateau.right(), false) && y - 18 <= plateau.bottom();
+                    },
                     .condition = [this, tient] { return etape == 1 && tient(); },
                     .point = kCraieSurPlateau,
                     .effet = [this] { etape = 2; }},
@@ -171,6 +175,8 @@ void EcranTransformation::actualiserImg(Event&)
             masse2 = 0;
         }
         if (jouerJusquaImage(mainBouchon, kBouchonLeve) && jouerJusquaLaFin(mainCraieMain)) {
+            // The chalk has fallen into the flask on the pan: it counts from now on.
+            masse3 = kMasseCraie;
             flacon->gotoAndPlay(kDebutReaction);
             etape = 5;
         }
@@ -186,10 +192,7 @@ void EcranTransformation::actualiserImg(Event&)
         const bool bouchonParti = jouerJusquaLaFin(mainBouchon);
         if (bouchonParti) mainBouchon->setVisible(false);
         retirerMainCraie();
-        if (jouerJusquaLaFin(flacon)) {
-            masse3 = kMasseCraie;
-            if (bouchonParti) etape = 6;
-        }
+        if (jouerJusquaLaFin(flacon) && bouchonParti) etape = 6;
     }
     if (etape == 6) {
         lignes("message45", "message46", vide, vide);

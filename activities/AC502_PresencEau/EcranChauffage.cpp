@@ -68,6 +68,8 @@ void EcranChauffage::initialiserImg()
     restaurerTout();
     prop(u"coupelle.sulfate"_s)->setVisible(false);
     prop(u"coupelle.etiquette"_s)->setVisible(false);
+    // The spoon comes in empty; it is filled at the heap (frame 11).
+    prop(u"mainSulfate.main.sulfate"_s)->setVisible(false);
     etape = 0;
 }
 

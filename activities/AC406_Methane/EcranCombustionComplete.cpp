@@ -112,16 +112,16 @@ EcranCombustionComplete::EcranCombustionComplete(CoquilleActivite& a) : Ecran(a)
     // before the valve hand has shut the gas off.
     const auto pinceTient = [this] { return prop(u"mainPinceCoupel"_s)->currentFrame() >= kPriseTenue; };
     vivants_.ligne(u"allumettes"_s, aEtapes({0}), {{Over, this, &E::allumer}})
-        .ligne(u"mainAllum"_s, aEtapes({1}), {{Press, &allumette, &Deplacement::presser}, {Release, &allumette, &Deplacement::relacher}})
+        .ligne(u"mainAllum"_s, aEtapes({1}), {{Press, &allumette, &Deplacement::presser}})
         .ligne(u"soucoupe"_s, aEtapes({3}), {{Over, this, &E::prendreSoucoupe}})
         .ligne(u"mainPinceCoupel"_s, [e = aEtapes({4, 7}), pinceTient] { return e() && pinceTient(); },
-               {{Press, &coupelle, &Deplacement::presser}, {Release, &coupelle, &Deplacement::relacher}})
+               {{Press, &coupelle, &Deplacement::presser}})
         .ligne(u"sulfateBlanc"_s, aEtapes({9}), {{Over, this, &E::prendreSulfate}})
-        .ligne(u"mainSulfate"_s, aEtapes({10}), {{Press, &cuillere, &Deplacement::presser}, {Release, &cuillere, &Deplacement::relacher}})
+        .ligne(u"mainSulfate"_s, aEtapes({10}), {{Press, &cuillere, &Deplacement::presser}})
         .ligne(u"tube"_s, aEtapes({11}), {{Over, this, &E::prendreTube}})
-        .ligne(u"mainPinceTub"_s, aEtapes({13, 15}), {{Press, &tube, &Deplacement::presser}, {Release, &tube, &Deplacement::relacher}})
+        .ligne(u"mainPinceTub"_s, aEtapes({13, 15}), {{Press, &tube, &Deplacement::presser}})
         .ligne(u"bouteille"_s, [this] { return etape == 17 && derniereImage(prop(u"mainBunsen"_s)); },
-               {{Over, this, &E::prendreBouteille}, {Press, &bouteille, &Deplacement::presser}, {Release, &bouteille, &Deplacement::relacher}});
+               {{Over, this, &E::prendreBouteille}, {Press, &bouteille, &Deplacement::presser}});
 }
 
 void EcranCombustionComplete::initialiserImg()

@@ -42,7 +42,7 @@ EcranCombustionIncomplete::EcranCombustionIncomplete(CoquilleActivite& a) : Ecra
         .ligne(u"bunsen"_s, aEtapes({1}), {{Press, this, &E::fermerVirole}})
         .ligne(u"soucoupe2"_s, aEtapes({3}), {{Over, this, &E::prendreSoucoupe}})
         .ligne(u"mainPinceCoupel"_s, [this] { return etape == 4 && prop(u"mainPinceCoupel"_s)->currentFrame() >= kPriseTenue; },
-               {{Press, &coupelle, &Deplacement::presser}, {Release, &coupelle, &Deplacement::relacher}});
+               {{Press, &coupelle, &Deplacement::presser}});
 }
 
 void EcranCombustionIncomplete::initialiserImg()

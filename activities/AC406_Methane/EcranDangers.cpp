@@ -17,6 +17,9 @@ EcranDangers::EcranDangers(CoquilleActivite& a) : Ecran(a)
 {
     description.etiquetteSuite = u"Répondre aux questions"_s;
     description.texteBulle = {u"definition50"_s, u"definition51"_s, u"definition52"_s};
+    // The pastilles give their own cursor.
+    for (const QString& b : {u"btAvis1"_s, u"btAvis2"_s})
+        vivants_.ligne(b, nullptr, {{EventType::Press, this, &EcranDangers::donnerValeurCtrl}}, Vivacite::gestionnaires);
 }
 
 void EcranDangers::initialiserImg()
@@ -24,12 +27,6 @@ void EcranDangers::initialiserImg()
     etape = 0;
     regle1_ = false;
     regle2_ = false;
-}
-
-void EcranDangers::gestionnairesPermanents()
-{
-    prop(u"btAvis1"_s)->on(EventType::Press, this, &EcranDangers::donnerValeurCtrl);
-    prop(u"btAvis2"_s)->on(EventType::Press, this, &EcranDangers::donnerValeurCtrl);
 }
 
 void EcranDangers::actualiserImg(Event&)

@@ -9,7 +9,6 @@ class EcranDangers : public lab::fw::Ecran {
 public:
     explicit EcranDangers(lab::fw::CoquilleActivite& a);
     void initialiserImg() override;
-    void gestionnairesPermanents() override;
     void actualiserImg(lab::Event& e) override;
     void donnerValeurCtrl(lab::Event& e);
 

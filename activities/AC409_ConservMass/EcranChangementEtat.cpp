@@ -70,7 +70,7 @@ EcranChangementEtat::EcranChangementEtat(CoquilleActivite& a)
     vivants_.ligne(u"balance.bt_OnOff"_s, aEtapes({0}), {{Press, this, &E::allumerBalance}}, Vivacite::sourisActive)
         .ligne(u"mainFiole"_s, aEtapes({1, 3, 5}),
                {{Out, this, &E::masquerMainFiole}, {Over, this, &E::montrerMainFiole},
-                {Press, &fiole, &Deplacement::presser}, {Release, &fiole, &Deplacement::relacher}})
+                {Press, &fiole, &Deplacement::presser}})
         .ligne(u"bt_Loupe"_s, aEtapes({3, 6, 7}),
                {{Press, this, &E::zoomerPlus}, {Release, this, &E::zoomerMoins}, {Out, this, &E::zoomerMoins}},
                Vivacite::visible)

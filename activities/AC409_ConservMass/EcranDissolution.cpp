@@ -87,11 +87,10 @@ EcranDissolution::EcranDissolution(CoquilleActivite& a)
 
     vivants_.ligne(u"balance.bt_OnOff"_s, aEtapes({0}), {{Press, this, &E::allumerBalance}}, Vivacite::sourisActive)
         .ligne(u"becher"_s, aEtapes({1}),
-               {{Over, this, &E::montrerMainBecher}, {Press, &becher, &Deplacement::presser},
-                {Release, &becher, &Deplacement::relacher}})
+               {{Over, this, &E::montrerMainBecher}, {Press, &becher, &Deplacement::presser}})
         .ligne(u"sucrier"_s, aEtapes({2}), {{Over, this, &E::appelerMainSucre}})
         .ligne(u"mainD"_s, aEtapes({3, 4}),
-               {{Press, &mainSucre, &Deplacement::presser}, {Release, &mainSucre, &Deplacement::relacher}})
+               {{Press, &mainSucre, &Deplacement::presser}})
         .ligne(u"sucre"_s, [this] { return etape == 4 && actionFin; }, {{Over, this, &E::montrerMainSucre}});
 }
 

@@ -58,10 +58,10 @@ EcranTransformation::EcranTransformation(CoquilleActivite& a)
 
     vivants_.ligne(u"flacon"_s, aEtapes({0}),
                    {{Out, this, &E::masquerMainFlacon}, {Over, this, &E::montrerMainFlacon},
-                    {Press, &flacon, &Deplacement::presser}, {Release, &flacon, &Deplacement::relacher}})
+                    {Press, &flacon, &Deplacement::presser}})
         .ligne(u"coupelle"_s, aEtapes({1}), {{Over, this, &E::prendreCraie}}, Vivacite::gestionnaires)
         .ligne(u"mainCraie"_s, aEtapes({1, 3}),
-               {{Press, &mainCraie, &Deplacement::presser}, {Release, &mainCraie, &Deplacement::relacher}})
+               {{Press, &mainCraie, &Deplacement::presser}})
         .ligne(u"balance"_s, aEtapes({3}), {{Over, this, &E::prendreCraie}}, Vivacite::gestionnaires);
 }
 

@@ -54,10 +54,10 @@ EcranChauffage::EcranChauffage(AC502_PresencEau& a) : Ecran(a), presence_(a)
 
     vivants_.ligne(u"allumettes"_s, aEtapes({0}), {{Over, this, &E::montrerMainAllum}})
         .ligne(u"mainAllum"_s, aEtapes({1}),
-               {{Press, &allumette, &Deplacement::presser}, {Release, &allumette, &Deplacement::relacher}})
+               {{Press, &allumette, &Deplacement::presser}})
         .ligne(u"sulfateBleu"_s, aEtapes({2}), {{Over, this, &E::appelerCuillere}})
         .ligne(u"mainSulfate"_s, aEtapes({3}),
-               {{Press, &cuillere, &Deplacement::presser}, {Release, &cuillere, &Deplacement::relacher}});
+               {{Press, &cuillere, &Deplacement::presser}});
 }
 
 void EcranChauffage::valeursEntree() { zoneDepAllum = QRectF(130, 290, 360, 100); }

@@ -81,8 +81,7 @@ EcranLiquides::EcranLiquides(AC502_PresencEau& a) : Ecran(a), presence_(a)
     for (const QString& t : kTubes)
         vivants_.ligne(t, nullptr,
                        {{Over, this, &E::survolerTube}, {Out, this, &E::quitterTube}, {Press, this, &E::appelerPipette}});
-    vivants_.ligne(u"mainGauche"_s, [this] { return !ctrlClicUp; }, {{Press, &pipette, &Deplacement::presser}})
-        .ligne(u"mainGauche"_s, nullptr, {{Release, &pipette, &Deplacement::relacher}}, Vivacite::gestionnaires);
+    vivants_.ligne(u"mainGauche"_s, [this] { return !ctrlClicUp; }, {{Press, &pipette, &Deplacement::presser}});
 }
 
 void EcranLiquides::valeursEntree()

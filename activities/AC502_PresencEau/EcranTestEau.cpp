@@ -59,9 +59,9 @@ EcranTestEau::EcranTestEau(AC502_PresencEau& a) : Ecran(a), presence_(a)
 
     vivants_.ligne(u"sulfateBlanc"_s, aEtapes({0}), {{Over, this, &E::appelerCuillere}})
         .ligne(u"mainSulfate"_s, aEtapes({1}),
-               {{Press, &cuillere, &Deplacement::presser}, {Release, &cuillere, &Deplacement::relacher}})
+               {{Press, &cuillere, &Deplacement::presser}})
         .ligne(u"mainGauche"_s, [this] { return etape == 3 && derniereImage(prop(u"mainGauche"_s)); },
-               {{Press, &pipette, &Deplacement::presser}, {Release, &pipette, &Deplacement::relacher}});
+               {{Press, &pipette, &Deplacement::presser}});
 }
 
 void EcranTestEau::valeursEntree()

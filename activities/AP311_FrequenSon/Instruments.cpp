@@ -69,56 +69,29 @@ void PianoVirtuel::initialierPiano()
 
 void PianoVirtuel::brancher()
 {
+    // A key's name on hover and its note on press are the screens' gating
+    // rows; falling silent is always the keyboard's.
     using enum EventType;
     using P = PianoVirtuel;
     for (int n = 1; n <= 5; ++n) {
         PropRef t = prop().child(QStringLiteral("diz%1").arg(n));
-        t->on(Over, this, &P::nommerNote);
         t->on(Out, this, &P::nommerRien);
         t->on(Release, this, &P::nommerRien);
-        t->on(Press, this, &P::jouerDiez);
         t->on(Release, this, &P::faireSilence);
         t->on(Out, this, &P::faireSilence);
-        t->setHandCursor(true);
-        t->setMouseChildren(true);
     }
     for (int n = 1; n <= 7; ++n) {
         PropRef t = prop().child(QStringLiteral("not%1").arg(n));
-        t->on(Over, this, &P::nommerNote);
         t->on(Out, this, &P::nommerRien);
         t->on(Release, this, &P::nommerRien);
-        t->on(Press, this, &P::jouerNote);
         t->on(Release, this, &P::faireSilence);
         t->on(Out, this, &P::faireSilence);
-        t->setHandCursor(true);
-        t->setMouseChildren(true);
     }
     for (const char* b : {"bt_Clarinet", "bt_Violon"}) {
         PropRef bt = prop().child(QString::fromLatin1(b));
         bt->on(Press, this, &P::choisirInstrument);
         bt->setHandCursor(true);
     }
-}
-
-void PianoVirtuel::rendreVivante(const QString& nom, bool vivante)
-{
-    PropRef t = prop().child(nom);
-    const bool diese = commencePar(*t, "diz");
-    using enum EventType;
-    // Tested first: a steady tick attaches and allocates nothing.
-    if (vivante != t->has(Over, this, &PianoVirtuel::nommerNote)) {
-        if (vivante) {
-            t->on(Over, this, &PianoVirtuel::nommerNote);
-            if (diese) t->on(Press, this, &PianoVirtuel::jouerDiez);
-            else t->on(Press, this, &PianoVirtuel::jouerNote);
-        } else {
-            t->off(Over, this, &PianoVirtuel::nommerNote);
-            t->off(Press, this, &PianoVirtuel::jouerDiez);
-            t->off(Press, this, &PianoVirtuel::jouerNote);
-        }
-    }
-    if (t->mouseChildren() != vivante) t->setMouseChildren(vivante);
-    if (t->handCursor() != vivante) t->setHandCursor(vivante);
 }
 
 void PianoVirtuel::nommerNote(Event& e)

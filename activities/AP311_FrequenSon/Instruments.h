@@ -35,9 +35,6 @@ public:
     void toucheBas(lab::Event& e);
     void toucheHaut(lab::Event& e);
 
-    // A key made live (its name on hover, its note on press, its children
-    // taking the pointer) or inert (neither; it still falls silent).
-    void rendreVivante(const QString& touche, bool vivante);
     // The instrument chosen: 1 clarinet (keyboard frame 1), 2 violin (frame 2).
     void montrerInstrument(int instrument);
 

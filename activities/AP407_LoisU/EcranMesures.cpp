@@ -47,16 +47,9 @@ EcranMesures::EcranMesures(AP407_LoisU& a, Circuit c) : Ecran(a), circuit(c), lo
             if (Conducteur* b = conducteur(prop(nom))) b->prendre();
         };
         r.auRetour = [this, rouge](Prop&) { positionner(rouge, 0); };
-        deplacement(std::move(r));
-    }
-}
-
-void EcranMesures::gestionnairesPermanents()
-{
-    for (const auto& d : deplacements()) {
-        PropRef pd = d->prop();
-        pd->on(EventType::Press, d.get(), &Deplacement::presser);
-        pd->on(EventType::Release, d.get(), &Deplacement::relacher);
+        Deplacement& d = deplacement(std::move(r));
+        // The plug gives its own hand cursor.
+        vivants_.ligne(nom + QStringLiteral(".p_d"), nullptr, {{EventType::Press, &d, &Deplacement::presser}}, Vivacite::gestionnaires);
     }
 }
 

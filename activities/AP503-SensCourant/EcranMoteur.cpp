@@ -59,7 +59,7 @@ EcranMoteur::EcranMoteur(CoquilleActivite& a) : Ecran(a)
                 suivreCircuit();
             };
             Deplacement& d = deplacement(std::move(r));
-            vivants_.ligne(fiche, {}, {{EventType::Press, &d, &Deplacement::presser}, {EventType::Release, &d, &Deplacement::relacher}});
+            vivants_.ligne(fiche, {}, {{EventType::Press, &d, &Deplacement::presser}});
         }
     }
 }

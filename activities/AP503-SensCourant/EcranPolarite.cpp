@@ -50,8 +50,7 @@ EcranPolarite::EcranPolarite(CoquilleActivite& a) : Ecran(a)
         vivants_.ligne(nom + QStringLiteral(".p_d"), {},
                        {{EventType::Over, this, &EcranPolarite::survolerFiche},
                         {EventType::Out, this, &EcranPolarite::quitterFiche},
-                        {EventType::Press, &d, &Deplacement::presser},
-                        {EventType::Release, &d, &Deplacement::relacher}});
+                        {EventType::Press, &d, &Deplacement::presser}});
     }
 }
 

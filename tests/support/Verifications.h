@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTransform>
+#include <algorithm>
+#include <initializer_list>
 #include "framework/shell/CoquilleActivite.h"
 #include "platform/TestKit.h"
 
@@ -41,16 +43,20 @@ inline void centrerPartie(fw::Deplacement& d, QPointF centre)
     p->setPosition(p->x() + local.x(), p->y() + local.y());
 }
 
-// For every screen, every drag and every zone that names its target: the
+// For every screen, every drag and every zone, each naming its target: the
 // dragged part drawn over the target's drawing is accepted, drawn one width
 // beside it (left or right) is not. `preparer` may put a prop in the state in
 // which it is carried (a hand holding its object) before the check.
+// `ailleurs` names the screens whose zones a test of the lesson checks its own
+// way (a drawing this check cannot centre); a zone anywhere else that names
+// no target fails.
 inline void verifierZones(fw::CoquilleActivite& act, TestKit& kit,
-                          const std::function<void(int ecran, fw::Deplacement&)>& preparer = {})
+                          const std::function<void(int ecran, fw::Deplacement&)>& preparer = {},
+                          std::initializer_list<int> ailleurs = {})
 {
     for (int k = 2; k < act.ecranQuestions(); ++k) {
         fw::Ecran* e = act.ecranObjet(k);
-        if (!e || e->deplacements().empty()) continue;
+        if (!e || e->deplacements().empty() || std::find(ailleurs.begin(), ailleurs.end(), k) != ailleurs.end()) continue;
         act.allerEcran(k);
         kit.ticks(1);
         for (const auto& d : e->deplacements()) {
@@ -59,7 +65,10 @@ inline void verifierZones(fw::CoquilleActivite& act, TestKit& kit,
             if (preparer) preparer(k, *d);
             const QPointF depart(p->x(), p->y());
             for (const fw::ZoneDepot& z : d->reglages().zones) {
-                if (z.cible.isEmpty()) continue;
+                if (z.cible.isEmpty()) {
+                    ADD_FAILURE() << "screen " << k << ", " << d->reglages().chemin.toStdString() << ": a zone names no target";
+                    continue;
+                }
                 SCOPED_TRACE(QStringLiteral("screen %1, %2 over %3").arg(k).arg(d->reglages().chemin, z.cible).toStdString());
                 const QRectF cible = act.prop(z.cible)->boundsIn(nullptr);
                 const QRectF partie = d->partie()->boundsIn(nullptr);

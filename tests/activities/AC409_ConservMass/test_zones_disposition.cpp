@@ -39,7 +39,7 @@ TEST_F(ZonesMasse, EveryZoneTakesADropOverItsTargetAndNoneBesideIt)
             act->prop(u"mainD.mainD0"_s)->gotoAndStop(2);
             act->prop(u"becher"_s)->setPosition(310, 280);
         }
-    });
+    }, {4});  // screen 4: OnScreen4WhatIsDrawnOverItsTargetLands
     // Screen 2: the beaker on the pan, the lump on the pan and into the
     // beaker; screen 3: the flask on the pan, into the bath, back on the pan.
     EXPECT_EQ(zones, 6);

@@ -309,11 +309,9 @@ TEST_F(PresenceEau, ThePipetteHandCarriedToScreen4HasScreen4sHandlersOnly)
     ASSERT_EQ(act->ecranCourant(), 4);
     ASSERT_EQ(at(u"mainGauche"_s).get(), main.get()) << "the same hand goes on";
     EXPECT_FALSE(main->has(EventType::Press, HandlerKey::of(pipette3, &fw::Deplacement::presser)));
-    EXPECT_FALSE(main->has(EventType::Release, HandlerKey::of(pipette3, &fw::Deplacement::relacher)));
     const fw::Deplacement* pipette4 = act->ecranObjet(4)->deplacements()[0].get();
     EXPECT_TRUE(main->has(EventType::Press, HandlerKey::of(pipette4, &fw::Deplacement::presser)));
-    EXPECT_TRUE(main->has(EventType::Release, HandlerKey::of(pipette4, &fw::Deplacement::relacher)));
     EXPECT_EQ(main->handlerCount(EventType::Press), 1);
-    EXPECT_EQ(main->handlerCount(EventType::Release), 1);
+    EXPECT_EQ(main->handlerCount(EventType::Release), 0) << "a drag takes the display-wide release";
     EXPECT_FALSE(main->visible());
 }

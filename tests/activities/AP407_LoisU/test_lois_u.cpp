@@ -165,20 +165,17 @@ TEST_F(LoisU, AnyVoltmeterOnAnyRightPlaceCountsAndARightPlaceTakesOne)
     }
 }
 
-// Each screen's handlers act by its own table on its own screen only.
+// Each screen's voltmeters carry that screen's drags only, which act by its own table.
 TEST_F(LoisU, TheVoltmetersHandlersServeTheirOwnScreenOnly)
 {
+    entrer(2);
     entrer(4);
     PropRef v = at(QStringLiteral("voltmetre1"));
-    EXPECT_TRUE(v->has(EventType::Press, &act->derivation, &EcranVoltmetres::glisserVoltmetre));
-    EXPECT_FALSE(v->has(EventType::Press, &act->serie, &EcranVoltmetres::glisserVoltmetre));
-    // Screen 2's handler, called on screen 4, starts no drag.
-    Event e;
-    e.type = EventType::Press;
-    e.target = v;
-    act->serie.glisserVoltmetre(e);
-    EXPECT_FALSE(kit.stage().dragged());
-    EXPECT_EQ(v->currentFrame(), 1);
+    const fw::Deplacement* serie = act->serie.deplacements()[0].get();
+    const fw::Deplacement* derivation = act->derivation.deplacements()[0].get();
+    EXPECT_TRUE(v->has(EventType::Press, HandlerKey::of(derivation, &fw::Deplacement::presser)));
+    EXPECT_FALSE(v->has(EventType::Press, HandlerKey::of(serie, &fw::Deplacement::presser)));
+    EXPECT_EQ(v->handlerCount(EventType::Press), 1);
     // By screen 4's table, a release at (272, 260) lands on the branch; by
     // screen 2's it would lie on the lamp.
     lacher(1, 272, 260);

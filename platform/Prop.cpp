@@ -373,12 +373,12 @@ void Prop::restore()
     if (standIn_) return;
     auto guard = shared_from_this();
     // First the authored state of the whole subtree, then each prop's frame
-    // action, parents first, as when they were made: the actions' changes to
-    // children (a label written, a part hidden) hold.
+    // action, children before their parent, as when they were made: the
+    // actions' changes to children (a label written, a part hidden) hold.
     std::vector<std::shared_ptr<Prop>> restored;
     restoreState(restored);
     for (auto& p : restored) {
-        if (!p->symbol_ || p->standIn_) continue;
+        if (!p->symbol_ || (p.get() != this && !p->parent_)) continue;  // taken off by an earlier action
         p->runFrameAction(p->frame_);
         if (!p->symbol_) continue;  // the action took it apart
         p->playing_ = p->symbol_->frames > 1 && p->symbol_->autoPlay;
@@ -387,7 +387,7 @@ void Prop::restore()
 
 void Prop::restoreState(std::vector<std::shared_ptr<Prop>>& restored)
 {
-    restored.push_back(shared_from_this());
+    auto me = shared_from_this();
     if (item_) {
         Pose p = parent_ ? item_->poseAt(parent_->frame_) : item_->pose;
         if (kind_ == Kind::Text) {
@@ -424,6 +424,7 @@ void Prop::restoreState(std::vector<std::shared_ptr<Prop>>& restored)
     const auto kids = children_;
     for (auto& c : kids)
         if (c->item_ && c->parent_ == this) c->restoreState(restored);
+    restored.push_back(std::move(me));
 }
 
 bool Prop::pristine() const

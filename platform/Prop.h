@@ -117,7 +117,7 @@ public:
     // as if made anew: its start frame (playing if its symbol plays),
     // position, scale, rotation, opacity, visibility, pointer flags and, for a
     // text field, its authored text and box; the same for its authored
-    // children; then the frame actions of all of them run, parents first.
+    // children; then the frame actions of all of them run, children first.
     // Handlers and children that code added are kept; authored children that
     // code took off are not made again.
     void restore();

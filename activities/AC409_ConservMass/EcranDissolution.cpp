@@ -112,7 +112,6 @@ void EcranDissolution::empiler(const PropRef& p, unsigned position) const
 void EcranDissolution::initialiserImg()
 {
     restaurerTout();
-    prop(u"paillasse"_s)->gotoAndStop(6);
     PropRef balance = prop(u"balance"_s);
     montrerAffichage(balance, false);
     prop(u"balance.bt_OnOff"_s)->setMouseEnabled(true);

@@ -87,7 +87,6 @@ void EcranMesures::initialiserImg()
     prop(QStringLiteral("montage.lampe2"))->gotoAndStop(2);
     prop(QStringLiteral("montage.lampe1.ampoule"))->gotoAndStop(1);
     prop(QStringLiteral("montage.lampe2.ampoule"))->gotoAndStop(1);
-    prop(QStringLiteral("paillasse"))->gotoAndStop(6);
     for (const QString& nom : {kNoir, kRouge})
         if (Conducteur* b = conducteur(prop(nom))) b->initialiserConducteurs();
     valeurI_string.clear();

@@ -379,9 +379,8 @@ void Prop::restore()
     restoreState(restored);
     for (auto& p : restored) {
         if (!p->symbol_ || (p.get() != this && !p->parent_)) continue;  // taken off by an earlier action
-        p->runFrameAction(p->frame_);
-        if (!p->symbol_) continue;  // the action took it apart
         p->playing_ = p->symbol_->frames > 1 && p->symbol_->autoPlay;
+        p->runFrameAction(p->frame_);  // which may stop it
     }
 }
 

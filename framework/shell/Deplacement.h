@@ -44,6 +44,7 @@ public:
         bool verrouCentre = false;
         std::vector<ZoneDepot> zones;
         std::optional<QPointF> maison;   // home point; none: stays where released
+        bool maisonAuteur = false;       // without `maison`, home is the prop's place in library.txt
         bool relacheSurScene = false;    // a release anywhere on the display ends it too
         std::function<void(Prop&)> aLaPression;  // e.g. the hand closes on its object
         std::function<void(Prop&)> auRetour;     // e.g. back to a frame when it goes home

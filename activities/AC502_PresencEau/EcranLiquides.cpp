@@ -100,8 +100,7 @@ void EcranLiquides::initialiserImg()
         prop(kCoches[k])->gotoAndStop(1);
         eauRecue[k] = bleuit[k] = false;
     }
-    restaurer({"supportTube"});
-    prop(u"supportTube.nomElement"_s)->setText(QString());
+    restaurer({"supportTube"});  // its label empty
     PropRef main = prop(u"mainGauche"_s);
     main->setVisible(false);
     main->setAlpha(1);

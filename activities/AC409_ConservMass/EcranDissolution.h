@@ -38,7 +38,6 @@ public:
 
 private:
     // Puts a prop at a place of the display's stacking order, kept in range.
-    void empiler(const lab::PropRef& p, unsigned position) const;
     void etapesRegle();
     lab::fw::Regle regle_;
     Lecture lecture_{Lecture::Forme::zeroCentiemes};

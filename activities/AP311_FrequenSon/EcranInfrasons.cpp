@@ -1,6 +1,7 @@
 #include "activities/AP311_FrequenSon/EcranInfrasons.h"
 #include "activities/AP311_FrequenSon/FrequenSon.h"
 #include "framework/shell/CoquilleActivite.h"
+#include "framework/shell/Empilement.h"
 #include "platform/Stage.h"
 
 using namespace lab;
@@ -96,7 +97,7 @@ void EcranInfrasons::glisserEtiquette(Event& e)
     // Over the other labels, so that its release comes back to it wherever it is dropped.
     int dessus = 0;
     for (const QString& nom : kNoms) dessus = std::max(dessus, activite.racine()->childIndex(prop(nom)));
-    activite.racine()->setChildIndex(e.target, dessus);
+    empiler(e.target, dessus);
     e.target->startDrag();
 }
 

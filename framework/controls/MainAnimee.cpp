@@ -11,16 +11,16 @@ PropRef MainAnimee::enfant(const QString& chemin) const { return prop().find(che
 
 void MainAnimee::envoyer(const QString& chemin, int image) const { enfant(chemin)->gotoAndStop(image); }
 
-MainCuillereDeplace::MainCuillereDeplace(Prop& p, QString cuilleree) : MainAnimee(p)
+MainCuillereDeplace::MainCuillereDeplace(Prop& p, QString cuilleree) : MainAnimee(p), cuilleree_(std::move(cuilleree))
 {
-    sur(1, [this, cuilleree] { enfant(cuilleree)->setVisible(false); prop().stop(); });
-    sur(11, [this, cuilleree] { enfant(cuilleree)->setVisible(true); prop().stop(); });
+    sur(1, [this] { enfant(cuilleree_)->setVisible(false); prop().stop(); });
+    sur(11, [this] { enfant(cuilleree_)->setVisible(true); prop().stop(); });
 }
 
-MainCuillereVerse::MainCuillereVerse(Prop& p, QString cuilleree) : MainAnimee(p)
+MainCuillereVerse::MainCuillereVerse(Prop& p, QString cuilleree) : MainAnimee(p), cuilleree_(std::move(cuilleree))
 {
-    sur(1, [this, cuilleree] { enfant(cuilleree)->setVisible(true); prop().stop(); });
-    sur(4, [this, cuilleree] { enfant(cuilleree)->setVisible(false); prop().stop(); });
+    sur(1, [this] { enfant(cuilleree_)->setVisible(true); prop().stop(); });
+    sur(4, [this] { enfant(cuilleree_)->setVisible(false); prop().stop(); });
 }
 
 void definirMainsSulfateBlanc(Scope& scope)

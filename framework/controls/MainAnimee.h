@@ -18,7 +18,8 @@ public:
     explicit MainAnimee(Prop& p) : Behaviour(p) {}
 
 protected:
-    // What the prop does on frame `image`.
+    // What the prop does on frame `image`. An action that captures no more
+    // than `this` and a number is copied without allocating when it runs.
     void sur(int image, std::function<void()> action);
     // A child by dotted path (a missing one is an authoring fault).
     PropRef enfant(const QString& chemin) const;
@@ -31,6 +32,8 @@ protected:
 class MainCuillereDeplace : public MainAnimee {
 public:
     MainCuillereDeplace(Prop& p, QString cuilleree);
+private:
+    QString cuilleree_;
 };
 
 // A spoon that tips its spoonful `cuilleree` out: full on frame 1, empty on
@@ -38,6 +41,8 @@ public:
 class MainCuillereVerse : public MainAnimee {
 public:
     MainCuillereVerse(Prop& p, QString cuilleree);
+private:
+    QString cuilleree_;
 };
 
 // The white sulfate hand the lessons draw alike: `mainCuillereDeplaceBlanc`

@@ -7,6 +7,7 @@
 #include "framework/controls/Classes.h"
 #include "framework/controls/MainAnimee.h"
 #include "framework/shell/Empilement.h"
+#include "framework/shell/Vivacite.h"
 #include "tests/platform/kit_support.h"
 
 using namespace lab;
@@ -166,6 +167,31 @@ TEST_F(Pieces, StackingKeepsAPlaceCountedEarlierWithinTheChildrenNow)
     empiler(PropRef(), 1);
     PropRef vide = kit.scope()->create("Tas");
     EXPECT_EQ(sommet(vide, 5), 0);
+}
+
+// A restore gives props their authored pointer flags; the gating rows then
+// give theirs back, so an inert prop stays inert until its step comes.
+TEST_F(Pieces, GatedPropsKeepTheirRowsPointerFlagsOverARestore)
+{
+    bool vivant = false;
+    TableVivacite vivants([this] { return kit.scope()->root(); });
+    vivants.ligne("tableau", [&] { return vivant; }, {}, Vivacite::sourisActive)
+        .ligne("mainSulfate", [&] { return vivant; }, {}, Vivacite::sourisEnfants);
+    vivants.toutInerte();
+    PropRef tableau = kit.find("tableau");
+    PropRef main = kit.find("mainSulfate");
+    tableau->restore();
+    main->restore();
+    EXPECT_TRUE(tableau->mouseEnabled()) << "the library's flag";
+    vivants.reposerSouris();
+    EXPECT_FALSE(tableau->mouseEnabled());
+    EXPECT_FALSE(main->mouseChildren());
+    vivant = true;
+    vivants.appliquer();
+    tableau->restore();
+    vivants.reposerSouris();
+    EXPECT_TRUE(tableau->mouseEnabled());
+    EXPECT_TRUE(main->mouseChildren());
 }
 
 }

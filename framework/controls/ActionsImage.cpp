@@ -6,11 +6,16 @@ namespace lab::fw {
 
 namespace {
 
-ActionImage action(ActionImage::Genre g, Chemins c)
+using G = ActionImage::Genre;
+
+// An action of kind g on the paths c, with what `regler` sets of it.
+template <class F>
+ActionImage action(G g, Chemins c, F regler)
 {
     ActionImage a;
     a.genre = g;
     a.chemins = std::move(c.liste);
+    regler(a);
     return a;
 }
 
@@ -39,94 +44,59 @@ ColonneCartes colonneNombres(QString tableau, QString champ, const std::vector<d
 
 ActionImage allerA(Chemins c, int image)
 {
-    ActionImage a = action(ActionImage::Genre::allerA, std::move(c));
-    a.image = image;
-    return a;
+    return action(G::allerA, std::move(c), [=](ActionImage& a) { a.image = image; });
 }
-
 ActionImage jouerDepuis(Chemins c, int image)
 {
-    ActionImage a = action(ActionImage::Genre::jouerDepuisImage, std::move(c));
-    a.image = image;
-    return a;
+    return action(G::jouerDepuisImage, std::move(c), [=](ActionImage& a) { a.image = image; });
 }
-
 ActionImage jouerDepuis(Chemins c, const QString& etiquette)
 {
-    ActionImage a = action(ActionImage::Genre::jouerDepuisEtiquette, std::move(c));
-    a.texte = etiquette;
-    return a;
+    return action(G::jouerDepuisEtiquette, std::move(c), [&](ActionImage& a) { a.texte = etiquette; });
 }
-
 ActionImage jouerJusqua(Chemins c, int image)
 {
-    ActionImage a = action(ActionImage::Genre::jouerJusqua, std::move(c));
-    a.image = image;
-    return a;
+    return action(G::jouerJusqua, std::move(c), [=](ActionImage& a) { a.image = image; });
 }
-
 ActionImage montrer(Chemins c)
 {
-    ActionImage a = action(ActionImage::Genre::visibilite, std::move(c));
-    a.visible = true;
-    return a;
+    return action(G::visibilite, std::move(c), [](ActionImage& a) { a.visible = true; });
 }
-
 ActionImage cacher(Chemins c)
 {
-    ActionImage a = action(ActionImage::Genre::visibilite, std::move(c));
-    a.visible = false;
-    return a;
+    return action(G::visibilite, std::move(c), [](ActionImage& a) { a.visible = false; });
 }
-
 ActionImage ecrire(Chemins c, const QString& texte)
 {
-    ActionImage a = action(ActionImage::Genre::texte, std::move(c));
-    a.texte = texte;
-    return a;
+    return action(G::texte, std::move(c), [&](ActionImage& a) { a.texte = texte; });
 }
-
 ActionImage placerX(Chemins c, double x)
 {
-    ActionImage a = action(ActionImage::Genre::x, std::move(c));
-    a.valeur = x;
-    return a;
+    return action(G::x, std::move(c), [=](ActionImage& a) { a.valeur = x; });
 }
-
 ActionImage largeur(Chemins c, double w)
 {
-    ActionImage a = action(ActionImage::Genre::largeur, std::move(c));
-    a.valeur = w;
-    return a;
+    return action(G::largeur, std::move(c), [=](ActionImage& a) { a.valeur = w; });
 }
-
 ActionImage xDe(Chemins c, const QString& source)
 {
-    ActionImage a = action(ActionImage::Genre::xDe, std::move(c));
-    a.source = source;
-    return a;
+    return action(G::xDe, std::move(c), [&](ActionImage& a) { a.source = source; });
 }
-
 ActionImage largeurEntre(Chemins c, const QString& gauche, const QString& droite)
 {
-    ActionImage a = action(ActionImage::Genre::largeurEntre, std::move(c));
-    a.source = gauche;
-    a.source2 = droite;
-    return a;
+    return action(G::largeurEntre, std::move(c), [&](ActionImage& a) {
+        a.source = gauche;
+        a.source2 = droite;
+    });
 }
-
 ActionImage remplirCartes(TableauxCartes t)
 {
-    ActionImage a = action(ActionImage::Genre::cartes, QStringList{});
-    a.cartes = std::make_shared<const TableauxCartes>(std::move(t));
-    return a;
+    return action(G::cartes, QStringList{},
+                  [&](ActionImage& a) { a.cartes = std::make_shared<const TableauxCartes>(std::move(t)); });
 }
-
 ActionImage agir(std::function<void(Prop&)> f)
 {
-    ActionImage a = action(ActionImage::Genre::fonction, QStringList{});
-    a.fonction = std::move(f);
-    return a;
+    return action(G::fonction, QStringList{}, [&](ActionImage& a) { a.fonction = std::move(f); });
 }
 
 // ---------------------------------------------------------------- actions
@@ -141,7 +111,6 @@ PropRef ExecutantActions::cible(Prop& base, const QString& chemin, int image)
 
 void ExecutantActions::appliquer(Prop& base, const ActionsImage& actions, int image)
 {
-    using G = ActionImage::Genre;
     auto guard = base.self();
     for (const ActionImage& a : actions) {
         switch (a.genre) {

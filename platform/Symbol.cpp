@@ -221,6 +221,13 @@ struct Parser {
             return true;
         }
         if (k == QLatin1String("visible")) { it.visible = parseBool(v); return true; }
+        if (k == QLatin1String("frame") && it.kind == ItemKind::Child) {
+            bool good = false;
+            const int f = v.toInt(&good);
+            if (!good || f < 1) fault(QStringLiteral("bad frame %1").arg(v));
+            else it.startFrame = f;
+            return true;
+        }
         if (it.kind != ItemKind::Text) return false;
         TextSpec& t = it.text;
         if (k == QLatin1String("w")) return number(v, w0), true;
@@ -602,6 +609,11 @@ bool Library::check()
             if (it.kind == ItemKind::Child && !symbols_.count(it.symbol)) {
                 qCWarning(lcAssets).noquote()
                     << QStringLiteral("%1:%2: unknown symbol %3").arg(sym->file).arg(it.line).arg(it.symbol);
+                ok = false;
+            } else if (it.kind == ItemKind::Child && it.startFrame > symbols_.at(it.symbol)->frames) {
+                qCWarning(lcAssets).noquote() << QStringLiteral("%1:%2: frame %3 beyond the %4 frames of %5")
+                                                     .arg(sym->file).arg(it.line).arg(it.startFrame)
+                                                     .arg(symbols_.at(it.symbol)->frames).arg(it.symbol);
                 ok = false;
             }
         }

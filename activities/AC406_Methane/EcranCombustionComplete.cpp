@@ -126,12 +126,7 @@ EcranCombustionComplete::EcranCombustionComplete(CoquilleActivite& a) : Ecran(a)
 
 void EcranCombustionComplete::initialiserImg()
 {
-    restaurerTout();
-    prop(u"paillasse"_s)->gotoAndStop(6);
-    prop(u"mainSulfate.main.cuillere.sulfate"_s)->setVisible(false);  // the spoon comes empty
-    PropRef mainSulfate = prop(u"mainSulfate"_s);
-    mainSulfate->setMouseEnabled(true);
-    mainSulfate->setMouseChildren(true);
+    restaurerTout();  // the spoon comes empty, its hand takes the pointer again
     etape = 0;
     actionFin = false;
 }

@@ -48,7 +48,6 @@ EcranCombustionIncomplete::EcranCombustionIncomplete(CoquilleActivite& a) : Ecra
 void EcranCombustionIncomplete::initialiserImg()
 {
     restaurerTout();
-    prop(u"paillasse"_s)->gotoAndStop(6);
     prop(u"bt_Loupe"_s)->setHandCursor(true);
     PropRef soucoupe = prop(u"soucoupe"_s);
     soucoupe->gotoAndStop(soucoupe->totalFrames());

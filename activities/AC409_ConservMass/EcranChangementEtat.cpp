@@ -80,7 +80,6 @@ EcranChangementEtat::EcranChangementEtat(CoquilleActivite& a)
 void EcranChangementEtat::initialiserImg()
 {
     restaurerTout();
-    prop(u"paillasse"_s)->gotoAndStop(6);
     montrerAffichage(prop(u"balance"_s), false);
     prop(u"balance.bt_OnOff"_s)->setMouseEnabled(true);
     prop(u"bt_Loupe"_s)->setHandCursor(true);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include "activities/AC409_ConservMass/Classes.h"
 #include "framework/shell/CoquilleActivite.h"
+#include "framework/shell/Empilement.h"
 #include "framework/shell/Glissement.h"
 
 using namespace lab;
@@ -67,12 +68,12 @@ EcranDissolution::EcranDissolution(CoquilleActivite& a)
                     .point = kMainAuBecher,
                     .effet = [this] {
                         // Behind the beaker, so that the lump falls into it.
-                        empiler(prop(u"mainD"_s), indexBecher == 0 ? 0 : indexBecher - 1);
+                        empiler(prop(u"mainD"_s), static_cast<int>(indexBecher) - 1);
                         prop(u"mainD.mainD0"_s)->play();
                     }}},
          .aLaPression = [this](Prop& p) {
              p.find(u"mainD0"_s)->gotoAndStop(2);
-             empiler(p.self(), nombreOccurences == 0 ? 0 : nombreOccurences - 1);
+             empiler(p.self(), sommet(activite.racine(), static_cast<int>(nombreOccurences)));
          },
          .auRetour = [this](Prop& p) {
              p.find(u"mainD0"_s)->gotoAndStop(1);
@@ -101,18 +102,9 @@ void EcranDissolution::valeursEntree()
     indexBecher = static_cast<unsigned>(std::max(0, racine->childIndex(prop(u"becher"_s))));
 }
 
-void EcranDissolution::empiler(const PropRef& p, unsigned position) const
-{
-    PropRef racine = activite.racine();
-    const int dernier = racine->numChildren() - 1;
-    if (dernier < 0 || racine->childIndex(p) < 0) return;
-    racine->setChildIndex(p, std::clamp(static_cast<int>(position), 0, dernier));
-}
-
 void EcranDissolution::initialiserImg()
 {
     restaurerTout();
-    prop(u"paillasse"_s)->gotoAndStop(6);
     PropRef balance = prop(u"balance"_s);
     montrerAffichage(balance, false);
     prop(u"balance.bt_OnOff"_s)->setMouseEnabled(true);

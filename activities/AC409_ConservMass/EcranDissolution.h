@@ -51,7 +51,6 @@ private:
     lab::fw::PropEcran anim2Eau_{*this, QStringLiteral("anim2.eau")};
     lab::fw::PropEcran anim2Sucre_{*this, QStringLiteral("anim2.sucre")};
     // Puts a prop at a place of the display's stacking order, kept in range.
-    void empiler(const lab::PropRef& p, unsigned position) const;
     lab::fw::Regle& regle_;
     Lecture lecture_{Lecture::Forme::zeroCentiemes};
 };

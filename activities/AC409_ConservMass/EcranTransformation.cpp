@@ -70,7 +70,6 @@ void EcranTransformation::initialiserImg()
     // Every prop as authored: the flask whole, its stopper on, its gas on
     // frame 1, stopped, with its bubbles, ready for the next reaction.
     restaurerTout();
-    prop(u"paillasse"_s)->gotoAndStop(6);
     PropRef balance = prop(u"balance"_s);
     balance->gotoAndStop(1);
     montrerAffichage(balance, true);

@@ -1,6 +1,7 @@
 #include "activities/AC502_PresencEau/EcranLiquides.h"
 #include <vector>
 #include "activities/AC502_PresencEau/PresencEau.h"
+#include "framework/shell/Empilement.h"
 #include "framework/shell/Glissement.h"
 
 using namespace lab;
@@ -66,7 +67,7 @@ EcranLiquides::EcranLiquides(AC502_PresencEau& a) : Ecran(a), presence_(a)
          .zones = std::move(surLesTas),
          .aLaPression = [this](Prop& p) {
              p.gotoAndStop(p.totalFrames());
-             placerAuPlan(activite.racine(), p.self(), nombreDansLaRacine(activite.racine(), nombreOccurences) - 1);
+             empiler(p.self(), sommet(activite.racine(), nombreOccurences));
              PropRef g0 = prop(u"mainGauche.mainG0"_s);
              if (g0->currentFrame() == 1) g0->gotoAndStop(2);
              X0 = p.x();
@@ -110,8 +111,7 @@ void EcranLiquides::initialiserImg()
         prop(kCoches[k])->gotoAndStop(1);
         eauRecue[k] = bleuit[k] = false;
     }
-    restaurer({"supportTube"});
-    prop(u"supportTube.nomElement"_s)->setText(QString());
+    restaurer({"supportTube"});  // its label empty
     PropRef main = prop(u"mainGauche"_s);
     // The long dropper, whose tip reaches the heaps.
     prop(u"mainGauche.mainG0.court"_s)->setVisible(false);
@@ -128,10 +128,10 @@ void EcranLiquides::initialiserImg()
 void EcranLiquides::gererPlans3()
 {
     PropRef racine = activite.racine();
-    const int haut = nombreDansLaRacine(racine, nombreOccurences);
-    placerAuPlan(racine, prop(u"supportTube"_s), haut - 1);
-    for (int k = 0; k < 6; ++k) placerAuPlan(racine, prop(kTubes[k]), haut - 2 - k);
-    placerAuPlan(racine, prop(u"mainGauche"_s), haut - 8);
+    const int haut = sommet(racine, nombreOccurences);
+    empiler(prop(u"supportTube"_s), haut);
+    for (int k = 0; k < 6; ++k) empiler(prop(kTubes[k]), haut - 1 - k);
+    empiler(prop(u"mainGauche"_s), haut - 7);
 }
 
 int EcranLiquides::numero(const Event& e)

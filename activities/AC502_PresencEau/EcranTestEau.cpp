@@ -1,5 +1,6 @@
 #include "activities/AC502_PresencEau/EcranTestEau.h"
 #include "activities/AC502_PresencEau/PresencEau.h"
+#include "framework/shell/Empilement.h"
 #include "framework/shell/Glissement.h"
 
 using namespace lab;
@@ -50,7 +51,7 @@ EcranTestEau::EcranTestEau(AC502_PresencEau& a) : Ecran(a), presence_(a)
          .aLaPression = [this](Prop& p) {
              p.gotoAndStop(p.totalFrames());
              prop(u"mainGauche.mainG0"_s)->gotoAndStop(2);
-             placerAuPlan(activite.racine(), p.self(), nombreDansLaRacine(activite.racine(), nombreOccurences) - 1);
+             empiler(p.self(), sommet(activite.racine(), nombreOccurences));
          },
          .auRetour = [this](Prop&) {
              prop(u"mainGauche.mainG0"_s)->gotoAndStop(1);
@@ -87,9 +88,9 @@ void EcranTestEau::initialiserImg()
 void EcranTestEau::gererPlans1()
 {
     PropRef racine = activite.racine();
-    const int n = nombreDansLaRacine(racine, nombreOccurences);
-    placerAuPlan(racine, prop(u"verreEau"_s), n - 1);
-    placerAuPlan(racine, prop(u"mainGauche"_s), n - 2);
+    const int haut = sommet(racine, nombreOccurences);
+    empiler(prop(u"verreEau"_s), haut);
+    empiler(prop(u"mainGauche"_s), haut - 1);
 }
 
 void EcranTestEau::actualiserImg(Event&)

@@ -1,6 +1,7 @@
 #include "activities/AP311_FrequenSon/EcranInfrasons.h"
 #include "activities/AP311_FrequenSon/FrequenSon.h"
 #include "framework/shell/CoquilleActivite.h"
+#include "framework/shell/Empilement.h"
 #include <algorithm>
 
 using namespace lab;
@@ -80,7 +81,7 @@ EcranInfrasons::EcranInfrasons(CoquilleActivite& a, AP311_FrequenSon& c) : Ecran
             // Over the other labels while it is carried.
             int dessus = 0;
             for (const QString& nom : kNoms) dessus = std::max(dessus, activite.racine()->childIndex(prop(nom)));
-            activite.racine()->setChildIndex(s.self(), dessus);
+            empiler(s.self(), dessus);
         };
         r.auRetour = [this, n](Prop& s) {
             s.setPosition(c_.etiqX, c_.etiqY[n]);

@@ -11,8 +11,6 @@ namespace ap311 {
 
 namespace {
 
-constexpr double kEchelleOrdi = 1.2;
-const QPointF kPlaceOrdi(450, 280);
 constexpr unsigned kZoomMesure = 5;
 
 const QString kDieses[5] = {u"diz1"_s, u"diz2"_s, u"diz3"_s, u"diz4"_s, u"diz5"_s};
@@ -47,14 +45,12 @@ void lignesAccueil(TableVivacite& v, std::function<bool()> etape1, E* ecran)
 
 }
 
-void preparerOrdi2(const Ordi2& o, PropRef ordi2, int imageClavier, int instrument, int image)
+void preparerOrdi2(const Ordi2& o, int imageClavier, int instrument, int image)
 {
     o.piano->gotoAndStop(imageClavier);
     o.piano->child(u"bt_Clarinet"_s)->setVisible(true);
     o.piano->child(u"bt_Violon"_s)->setVisible(true);
     if (o.clavier) o.clavier->montrerInstrument(instrument);
-    ordi2->setScale(kEchelleOrdi);
-    ordi2->setPosition(kPlaceOrdi.x(), kPlaceOrdi.y());
     o.acquisition->child(u"accueil"_s)->setVisible(true);
     o.acquisition->child(u"Bt_Zooms"_s)->setVisible(false);
     o.acquisition->find(u"graphique.etiqFreq"_s)->setText(u"26 motifs en 0,1 s"_s);
@@ -82,7 +78,7 @@ Ordi2 EcranMesure::ordi() const { return trouver(*this, [this](const QString& c)
 void EcranMesure::initialiserImg()
 {
     const Ordi2 o = ordi();
-    preparerOrdi2(o, prop(u"ordi2"_s), instrument_, instrument_, instrument_);
+    preparerOrdi2(o, instrument_, instrument_, instrument_);
     if (o.exao) o.exao->fixerZoom(1);
     if (instrument_ == 1) lignes("message40", "message41", "message42", "message43");
     etape = 0;
@@ -181,7 +177,7 @@ void EcranHauteur::initialiserImg()
 {
     const Ordi2 o = ordi();
     // The zoom is left as it is: step 2 sets it.
-    preparerOrdi2(o, prop(u"ordi2"_s), 2, 2, 2);
+    preparerOrdi2(o, 2, 2, 2);
     for (const char* c : {"cacDo", "cacMi", "cacLa"}) prop(QString::fromLatin1(c))->gotoAndStop(2);
     etape = 0;
     if (o.clavier) o.clavier->initialierPiano();

@@ -73,14 +73,7 @@ void EcranMesures::positionner(bool rouge, int borne)
 
 void EcranMesures::initialiserImg()
 {
-    prop(QStringLiteral("multimetre.boitier"))->gotoAndStop(3);
-    prop(QStringLiteral("generateur"))->gotoAndStop(1);
-    prop(QStringLiteral("montage"))->gotoAndStop(circuit == Circuit::serie ? 1 : 2);
-    prop(QStringLiteral("montage.lampe1"))->gotoAndStop(1);
-    prop(QStringLiteral("montage.lampe2"))->gotoAndStop(2);
-    prop(QStringLiteral("montage.lampe1.ampoule"))->gotoAndStop(1);
-    prop(QStringLiteral("montage.lampe2.ampoule"))->gotoAndStop(1);
-    prop(QStringLiteral("paillasse"))->gotoAndStop(6);
+    restaurer({"multimetre.boitier", "generateur", "montage"});
     for (const QString& nom : {kNoir, kRouge})
         if (Conducteur* b = conducteur(prop(nom))) b->initialiserConducteurs();
     valeurI_string.clear();

@@ -25,9 +25,7 @@ SchemaVoltmetre::SchemaVoltmetre(Prop& p) : Behaviour(p)
     // Frame 1's action also runs at creation, once the children exist.
     p.setFrameAction(kRepos, [this] {
         prop().stop();
-        PropRef etiquette = prop().child(kEtiquette);
-        etiquette->setMouseEnabled(false);
-        if (const int n = numero(prop())) etiquette->setText(QString::number(n));
+        if (const int n = numero(prop())) prop().child(kEtiquette)->setText(QString::number(n));
     });
 }
 
@@ -100,7 +98,7 @@ EcranVoltmetres::EcranVoltmetres(AP407_LoisU& a, Circuit c) : Ecran(a), circuit(
             };
             r.zones.push_back(std::move(z));
         }
-        r.maison = QPointF(AP407_LoisU::kAbsV0, AP407_LoisU::kOrdV0[static_cast<std::size_t>(n)]);
+        r.maisonAuteur = true;
         r.aLaPression = [](Prop& v) {
             v.gotoAndStop(SchemaVoltmetre::kTenu);
             v.setRotation(0);
@@ -130,17 +128,8 @@ bool EcranVoltmetres::placeLibre(int p, int n) const
 
 void EcranVoltmetres::initialiserImg()
 {
+    // The voltmeters at home, resting, numbered, their faces hidden.
     restaurer({"voltmetre1", "voltmetre2", "voltmetre3", "lampe1", "lampe2", "interrupteur"});
-    for (int n = 1; n <= 3; ++n) {
-        PropRef v = prop(nomVoltmetre(n));
-        v->child(kEtiquette)->setText(QString::number(n));
-        v->gotoAndStop(SchemaVoltmetre::kRepos);
-        v->setRotation(0);
-        v->setPosition(loisU.absV0, loisU.ordV0[static_cast<std::size_t>(n)]);
-        PropRef face = v->child(kSmiley);
-        face->gotoAndStop(SchemaVoltmetre::kFaux);
-        face->setVisible(false);
-    }
     ctrl = {};
     termine = false;
     etape = 0;  // no steps here: the label shows 0, whatever screen 3 left

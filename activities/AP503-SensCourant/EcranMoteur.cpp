@@ -3,6 +3,7 @@
 #include <functional>
 #include "activities/AP503-SensCourant/Classes.h"
 #include "framework/shell/CoquilleActivite.h"
+#include "framework/shell/Empilement.h"
 #include "platform/Helpers.h"
 #include "platform/Scope.h"
 #include "platform/Stage.h"
@@ -110,11 +111,9 @@ void EcranMoteur::initialiserImg()
 
 void EcranMoteur::conducteurPremierPlan()
 {
-    PropRef racine = activite.racine();
     // The count taken on entry may no longer match the display (a wire gone,
-    // or props added since): the index is kept within the stacking order.
-    const int haut = racine->numChildren() - 1;
-    racine->setChildIndex(prop(kFils[0]), std::clamp(nombreOccurences - 1, 0, haut));
+    // or props added since).
+    empiler(prop(kFils[0]), sommet(activite.racine(), nombreOccurences));
 }
 
 void EcranMoteur::poserFiche(const QString& fiche, const QString& cible)

@@ -1,5 +1,5 @@
 #include "framework/controls/Controls.h"
-#include <memory>
+#include "framework/controls/Classes.h"
 #include "platform/Helpers.h"
 
 namespace lab::fw {
@@ -20,12 +20,6 @@ constexpr int kPositionNumeroRose = 8;    // pastille5
 
 // Ruler buttons reformatted after each move of the copied member.
 constexpr int kBoutonsMarques = 4;
-
-template <class B, class... A>
-BehaviourFactory fabrique(A... args)
-{
-    return [=](Prop& p) -> std::unique_ptr<Behaviour> { return std::make_unique<B>(p, args...); };
-}
 
 }
 

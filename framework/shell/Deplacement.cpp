@@ -15,6 +15,17 @@ Deplacement::~Deplacement() = default;
 
 PropRef Deplacement::prop() const { return trouver_(r_.chemin); }
 
+namespace {
+// The place library.txt gives the prop on its parent's current frame.
+void allerALaPlaceAuteur(Prop& p)
+{
+    const Item* it = p.authoredItem();
+    if (!it) return;
+    const Pose a = p.parentProp() ? it->poseAt(p.parentProp()->currentFrame()) : it->pose;
+    p.setPosition(a.x, a.y);
+}
+}
+
 PropRef Deplacement::partie() const
 {
     PropRef p = prop();
@@ -83,6 +94,7 @@ void Deplacement::relacher(Event& e)
         return;
     }
     if (r_.maison) p->setPosition(r_.maison->x(), r_.maison->y());
+    else if (r_.maisonAuteur) allerALaPlaceAuteur(*p);
     if (r_.auRetour) r_.auRetour(*p);
 }
 

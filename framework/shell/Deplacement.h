@@ -46,6 +46,7 @@ public:
         bool verrouCentre = false;
         std::vector<ZoneDepot> zones;
         std::optional<QPointF> maison;   // home point; none: stays where released
+        bool maisonAuteur = false;       // without `maison`, home is the prop's place in library.txt
         bool relacheSurScene = false;    // a release anywhere on the display ends it, not only over the prop
         // Tested once a zone has snapped the prop to its point: true refuses
         // the drop (its place is held by another prop), and the prop goes

@@ -31,17 +31,19 @@ void Ecran::quitterVers(int k) { activite.quitterVers(k); }
 int Ecran::ecranCourant() const { return activite.ecranCourant(); }
 Scope& Ecran::scope() const { return activite.scope(); }
 
-void Ecran::restaurer(std::initializer_list<const char*> chemins) const
+void Ecran::restaurer(std::initializer_list<const char*> chemins)
 {
     for (const char* c : chemins) prop(QString::fromUtf8(c))->restore();
+    vivants_.reposerSouris();
 }
 
-void Ecran::restaurerTout() const
+void Ecran::restaurerTout()
 {
     PropRef racine = activite.racine();
     const auto enfants = racine->children();
     for (const auto& c : enfants)
         if (c->authoredItem() && !activite.estPropCoquille(c->name())) c->restore();
+    vivants_.reposerSouris();
 }
 
 Deplacement& Ecran::deplacement(Deplacement::Reglages r)

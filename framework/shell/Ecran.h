@@ -98,9 +98,10 @@ protected:
     std::function<bool()> aEtapes(std::initializer_list<unsigned> etapes) const { return fw::aEtapes(etape, etapes); }
 
     // Back to their authored state on this screen: the props named, or every
-    // prop of the screen (the shell's own props excepted).
-    void restaurer(std::initializer_list<const char*> chemins) const;
-    void restaurerTout() const;
+    // prop of the screen (the shell's own props excepted). Gated props keep
+    // the pointer flags of their rows.
+    void restaurer(std::initializer_list<const char*> chemins);
+    void restaurerTout();
 
     // A drag-and-drop prop of this screen.
     Deplacement& deplacement(Deplacement::Reglages r);

@@ -51,6 +51,15 @@ void TableVivacite::toutInerte()
     for (Ligne& l : lignes_) poser(l, false);
 }
 
+void TableVivacite::reposerSouris()
+{
+    for (Ligne& l : lignes_) {
+        if (!l.applique || !l.prop) continue;
+        if (l.v == Vivacite::sourisActive) l.prop->setMouseEnabled(l.vivant);
+        else if (l.v == Vivacite::sourisEnfants) l.prop->setMouseChildren(l.vivant);
+    }
+}
+
 bool TableVivacite::vivant(const QString& chemin) const
 {
     for (const Ligne& l : lignes_)

@@ -71,6 +71,8 @@ public:
     void appliquer();
     // Every row inert: the screen is left or set up again.
     void toutInerte();
+    // The rows' pointer flags again, after a restore gave their props the authored ones.
+    void reposerSouris();
 
     // The row of a path's live state, as last applied (for tests and tools).
     bool vivant(const QString& chemin) const;

@@ -14,6 +14,7 @@
 #include "activities/AC502_PresencEau/EcranTestEau.h"
 #include "activities/AC502_PresencEau/PresencEau.h"
 #include "framework/quiz/MoteurQuestions.h"
+#include "framework/shell/Empilement.h"
 #include "platform/Files.h"
 #include "platform/Xml.h"
 #include "tests/support/ActiviteEnTest.h"
@@ -267,9 +268,9 @@ TEST_F(PresenceEau, StackingPositionsStayInTheRootsRange)
     aller(4);
     PropRef main = at(u"mainGauche"_s);
     // Far above and below the range: the top and the bottom.
-    ac502::placerAuPlan(racine, main, 1000);
+    lab::fw::empiler(main, 1000);
     EXPECT_EQ(racine->childIndex(main), racine->numChildren() - 1);
-    ac502::placerAuPlan(racine, main, -8);
+    lab::fw::empiler(main, -8);
     EXPECT_EQ(racine->childIndex(main), 0);
     // A count taken larger than the root now holds: still on the display, in range.
     act->liquides.nombreOccurences = racine->numChildren() + 50;

@@ -48,12 +48,10 @@ TEST_F(LoisU, TheIndexGivesTheConstantDataOnEveryEntry)
     for (int tour = 0; tour < 2; ++tour) {
         SCOPED_TRACE(tour);
         EXPECT_EQ(act->zoneDeplacement2, QRectF(40, 170, 560, 190));
-        EXPECT_EQ(act->absV0, 50u);
-        EXPECT_EQ(act->ordV0, (std::array<unsigned, 4>{0, 200, 250, 300}));
         const std::array<QString, 7> lettres{"O", "A", "B", "C", "D", "E", "F"};
         EXPECT_EQ(act->cibles, lettres);
         // A value changed meanwhile is given again by the next entry.
-        act->absV0 = 7;
+        act->zoneDeplacement2 = QRectF();
         act->cibles[1] = QStringLiteral("Z");
         entrer(2);
         entrer(1);

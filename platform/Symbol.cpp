@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/SvgPictures.h"
 
 namespace lab {
 
@@ -285,9 +286,14 @@ struct Parser {
             fault(QStringLiteral("unreadable picture %1").arg(full));
             return nullptr;
         }
+        const auto svgText = withPicturesInside(*bytes, full, assetsRoot);
+        if (!svgText) {
+            fault(QStringLiteral("unreadable picture %1").arg(full));
+            return nullptr;
+        }
         auto art = std::make_shared<SvgArt>();
         art->path = full;
-        art->renderer = std::make_unique<QSvgRenderer>(*bytes);
+        art->renderer = std::make_unique<QSvgRenderer>(*svgText);
         if (!art->renderer->isValid()) {
             fault(QStringLiteral("unreadable picture %1").arg(full));
             return nullptr;

@@ -3,6 +3,7 @@
 // or files that are not regular; text that wraps in one pass however long;
 // sizes and scales beyond any pixel count.
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <ostream>
 #include "platform/ArtCache.h"
 #include "platform/Renderer.h"
@@ -331,6 +332,117 @@ TEST(Limits, SpecialFilesAreRefusedAtOnce)
         link.reset();
         QDir(folder).removeRecursively();
     }
+}
+
+// Pictures that an SVG names by <image>: opened only inside the assets
+// folder, relative to the SVG, as regular raster files within the cap; any
+// other is refused with the SVG's path and line, never opened or waited on.
+namespace {
+
+QByteArray png(QColor colour, int side = 20)
+{
+    QImage img(side, side, QImage::Format_RGB32);
+    img.fill(colour);
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    return bytes;
+}
+
+// A picture 100 units square, grey, with the named picture over it (on line 4).
+QByteArray svgWithImage(const QString& attribute, const QString& href)
+{
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"\n"
+                          "     width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">\n"
+                          "  <!-- éprouvette graduée -->\n"
+                          "  <rect width=\"100\" height=\"100\" fill=\"#808080\"/><image x=\"0\" y=\"0\" width=\"100\" height=\"100\" %1='%2'/>\n"
+                          "</svg>\n")
+        .arg(attribute, href)
+        .toUtf8();
+}
+
+}
+
+TEST(Limits, PicturesInsideAnSvgFollowTheAssetsRule)
+{
+    const QString outside = files::programDir() + QStringLiteral("/T_dehors_image.png");
+    {
+        QFile f(outside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(png(Qt::red));
+    }
+    struct Case {
+        const char* what;
+        const char* attribute;
+        QString href;                        // %M: the module's folder
+        std::map<QString, QByteArray> extra; // files beside the SVG
+        const char* says;                    // null when accepted
+        bool fifo = false, zero = false;
+    };
+    const QString big = QString::fromLatin1(QByteArray("data:image/png;base64,") + png(Qt::blue).toBase64());
+    QByteArray tooLarge = png(Qt::red);
+    QByteArray halfSize = tooLarge;
+    tooLarge.resize(files::kMaxPictureBytes + 1, 0);
+    halfSize.resize(files::kMaxPictureBytes / 2 + 1, 0);
+    const Case cases[] = {
+        {"beside", "xlink:href", QStringLiteral("rouge.png"), {{QStringLiteral("rouge.png"), png(Qt::red)}}, nullptr},
+        {"in_another_module", "xlink:href", QStringLiteral("../Fixture/../%M/rouge.png"), {{QStringLiteral("rouge.png"), png(Qt::red)}}, nullptr},
+        {"data_uri", "xlink:href", big, {}, nullptr},
+        {"absolute", "xlink:href", QStringLiteral("/etc/hostname"), {}, "picture outside the assets folder: /etc/hostname"},
+        {"file_url", "xlink:href", QStringLiteral("file:///etc/hostname"), {}, "picture outside the assets folder"},
+        {"beside_the_program", "xlink:href", QStringLiteral("../../T_dehors_image.png"), {}, "picture outside the assets folder"},
+        {"missing", "xlink:href", QStringLiteral("absente.png"), {}, "unreadable picture"},
+        {"fifo", "xlink:href", QStringLiteral("tube.png"), {}, "unreadable picture", true},
+        {"dev_zero", "href", QStringLiteral("zero.png"), {}, "unreadable picture", false, true},
+        {"svg2_href", "href", QStringLiteral("/etc/hostname"), {}, "picture outside the assets folder: /etc/hostname"},
+        {"too_large", "xlink:href", QStringLiteral("grande.png"), {{QStringLiteral("grande.png"), tooLarge}}, "larger than 8388608 bytes"},
+        {"two_too_large_together", "xlink:href", QStringLiteral("moitie.png'/><image xlink:href='moitie.png"),
+         {{QStringLiteral("moitie.png"), halfSize}}, "the SVG and its pictures are larger than 8388608 bytes"},
+        {"svg_file", "xlink:href", QStringLiteral("autre.svg"), {{QStringLiteral("autre.svg"), svgWithImage("xlink:href", "/etc/hostname")}}, "is not a PNG, JPEG"},
+        {"svg_data_uri", "xlink:href", QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(svgWithImage("xlink:href", "/etc/hostname").toBase64()), {}, "picture inside is not a PNG, JPEG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString module = labtest::uniqueModule() + QLatin1Char('_') + QLatin1String(c.what);
+        std::map<QString, QByteArray> extra = c.extra;
+        QString href = c.href;
+        href.replace(QStringLiteral("%M"), module);
+        extra[QStringLiteral("image.svg")] = svgWithImage(QString::fromLatin1(c.attribute), href);
+        AssetDir dir(module, QStringLiteral("symbol Main\n  art image.svg x=100 y=100\n"), extra);
+        const QString folder = files::assetsDir() + QLatin1Char('/') + module;
+        std::unique_ptr<labtest::Fifo> fifo;
+        std::unique_ptr<labtest::Link> link;
+        if (c.fifo) {
+            fifo = std::make_unique<labtest::Fifo>(folder + QStringLiteral("/tube.png"));
+            ASSERT_TRUE(fifo->ok());
+        }
+        if (c.zero) {
+            link = std::make_unique<labtest::Link>(QStringLiteral("/dev/zero"), folder + QStringLiteral("/zero.png"));
+            ASSERT_TRUE(link->ok());
+        }
+        LogCapture log;
+        const int before = faultCount();
+        if (!c.says) {
+            TestKit kit;
+            kit.open(module);
+            const QImage shot = kit.screenshot();
+            EXPECT_EQ(faultCount(), before) << log.all();
+            const QColor inside = labtest::pixel(shot, 150, 150);
+            EXPECT_TRUE(inside == QColor(Qt::red) || inside == QColor(Qt::blue)) << inside.name().toStdString();
+            continue;
+        }
+        Library lib;
+        EXPECT_FALSE(lib.load(files::assetsDir(), module));
+        const QString where = QStringLiteral("%1/image.svg:4:").arg(folder);
+        EXPECT_TRUE(log.contains(where)) << where.toStdString() << "\n" << log.all();
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.says))) << log.all();
+        expectRefusedAt(dir, log, 2, QStringLiteral("unreadable picture"));
+        if (fifo) {
+            EXPECT_FALSE(fifo->waitedOn()) << "the FIFO was opened and waited on";
+        }
+    }
+    QFile::remove(outside);
 }
 
 // ---------------------------------------------------------------- text

@@ -176,6 +176,123 @@ TEST(Limits, PropsAreCountedPerFrameAndAsBuilt)
     EXPECT_EQ(faultCount(), before);
 }
 
+// ---------------------------------------------------------------- expansion
+
+// What a library expands to (items by their frame ranges, keys) is counted
+// line by line: the line that crosses 200 000 is refused before anything
+// more is made, and nothing of the library is kept.
+struct ExpansionCase {
+    const char* what;
+    LibraryText lib;
+    int crossing;          // the line refused, or 0 when accepted
+    const char* says;
+};
+
+void PrintTo(const ExpansionCase& c, std::ostream* os) { *os << c.what; }
+
+// A layout of `arts` pictures, then Main using it `uses` times, at frames
+// `frames` (%1: the use's number, from 1).
+ExpansionCase layoutUsed(const char* what, int arts, int uses, const char* frames, int crossing)
+{
+    ExpansionCase c{what, {}, 0, "expands to more than 200000 items"};
+    c.lib.add(QStringLiteral("layout Pictures"));
+    for (int i = 0; i < arts; ++i) c.lib.add(QStringLiteral("  art ../Fixture/flask.svg x=%1").arg(i));
+    c.lib.add(QStringLiteral("symbol Main frames=%1").arg(uses));
+    for (int u = 1; u <= uses; ++u) {
+        c.lib.add(QStringLiteral("  use Pictures frames=") + QString::fromLatin1(frames).replace(QStringLiteral("%1"), QString::number(u)));
+        if (u == crossing) c.crossing = c.lib.lines;
+    }
+    return c;
+}
+
+ExpansionCase keysUsed()
+{
+    // One picture of 1000 keys, used 300 times: 300 000 keys, past the
+    // limit at the 199th use.
+    ExpansionCase c{"keys_copied", {}, 0, "expands to more than 200000 items"};
+    c.lib.add(QStringLiteral("layout Tweened"));
+    c.lib.add(QStringLiteral("  art ../Fixture/flask.svg"));
+    for (int k = 1; k <= 1000; ++k) c.lib.add(QStringLiteral("    key %1 x=%1").arg(k));
+    c.lib.add(QStringLiteral("symbol Main"));
+    for (int u = 1; u <= 300; ++u) {
+        c.lib.add(QStringLiteral("  use Tweened"));
+        if (u == 199) c.crossing = c.lib.lines;
+    }
+    return c;
+}
+
+ExpansionCase rangesCrossed()
+{
+    // 1000 ranges used at 1000 ranges: a million pieces from one line.
+    ExpansionCase c{"frame_ranges_crossed", {}, 0, "expands to more than 200000 items"};
+    QStringList ranges;
+    for (int f = 1; f <= 1000; ++f) ranges << QString::number(2 * f);
+    c.lib.add(QStringLiteral("layout Blink"));
+    c.lib.add(QStringLiteral("  place b Leaf frames=") + ranges.join(QLatin1Char(',')));
+    c.lib.add(QStringLiteral("symbol Leaf"));
+    c.lib.add(QStringLiteral("symbol Main frames=2000"));
+    c.lib.add(QStringLiteral("  use Blink frames=") + ranges.join(QLatin1Char(',')));
+    c.crossing = c.lib.lines;
+    return c;
+}
+
+class Expansion : public ::testing::TestWithParam<ExpansionCase> {};
+
+TEST_P(Expansion, IsCountedBeforeItIsBuilt)
+{
+    const ExpansionCase& c = GetParam();
+    AssetDir dir(labtest::uniqueModule(), c.lib.text);
+    LogCapture log;
+    const int before = faultCount();
+    Library library;
+    EXPECT_EQ(library.load(files::assetsDir(), dir.module()), c.crossing == 0);
+    if (c.crossing == 0) {
+        EXPECT_EQ(faultCount(), before) << log.all();
+        EXPECT_TRUE(library.has("Main"));
+        return;
+    }
+    expectRefusedAt(dir, log, c.crossing, QString::fromUtf8(c.says));
+    EXPECT_EQ(faultCount() - before, 1) << "told once, where it crosses: " << log.all().substr(0, 2000);
+    EXPECT_TRUE(library.symbols().empty()) << "nothing of a refused library is kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, Expansion, ::testing::Values(
+    // 1 000 pictures and 20 000 uses once reached 3.4 GB.
+    layoutUsed("twenty_thousand_uses", 1000, 20000, "1-", 200),
+    layoutUsed("uses_on_frames_apart_to_the_limit", 1000, 199, "%1", 0),
+    layoutUsed("uses_on_frames_apart_past_the_limit", 1000, 200, "%1", 200),
+    keysUsed(),
+    rangesCrossed()
+));
+
+TEST(Limits, AnInstanceDrawsAtMost100000PicturesOnAnyOneFrame)
+{
+    // 1 000 pictures, placed 150 times on one frame, and on frames apart.
+    auto library = [](const char* frames) {
+        LibraryText lib;
+        lib.add(QStringLiteral("symbol Pictures"));
+        for (int i = 0; i < 1000; ++i) lib.add(QStringLiteral("  art ../Fixture/flask.svg x=%1").arg(i));
+        lib.add(QStringLiteral("symbol Main frames=150"));
+        for (int k = 1; k <= 150; ++k)
+            lib.add(QStringLiteral("  place p%1 Pictures frames=").arg(k) + QString::fromLatin1(frames).replace(QStringLiteral("%1"), QString::number(k)));
+        return lib;
+    };
+    {
+        const LibraryText lib = library("1-");
+        AssetDir dir(labtest::uniqueModule(), lib.text);
+        LogCapture log;
+        Library l;
+        EXPECT_FALSE(l.load(files::assetsDir(), dir.module()));
+        expectRefusedAt(dir, log, lib.symbolLine.at("Main"), QStringLiteral("Main draws more than 100000 pictures on one frame"));
+        EXPECT_EQ(log.lines().size(), 1) << log.all();
+    }
+    AssetDir dir(labtest::uniqueModule(), library("%1").text);
+    const int before = faultCount();
+    Library l;
+    EXPECT_TRUE(l.load(files::assetsDir(), dir.module()));
+    EXPECT_EQ(faultCount(), before);
+}
+
 // ---------------------------------------------------------------- load time
 
 TEST(Limits, FiftyThousandPlacesLoadInLinearTime)

@@ -1,13 +1,17 @@
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QPainter>
 #include <sys/resource.h>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+#include "platform/Files.h"
 #include "platform/ModuleHost.h"
 #include "platform/Presenter.h"
+#include "platform/Scope.h"
 #include "platform/Stage.h"
 #include "tools/Scenario.h"
 
@@ -41,6 +45,32 @@ Stats stats(std::vector<double> v)
 }
 
 double ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
+
+// The time to read a library of 99 000 lines (98 998 `place` lines) and to
+// build its props, from a folder of its own.
+void libraryLoadRow()
+{
+    QTemporaryDir dir;
+    const QString previous = files::programDir();
+    files::setProgramDir(dir.path());
+    QDir().mkpath(files::assetsDir() + QStringLiteral("/Places"));
+    QByteArray text = "symbol Leaf\nsymbol Main\n";
+    for (int k = 0; k < 98998; ++k) text += "  place c" + QByteArray::number(k) + " Leaf x=" + QByteArray::number(k % 1000) + "\n";
+    QFile f(files::assetsDir() + QStringLiteral("/Places/library.txt"));
+    if (f.open(QIODevice::WriteOnly)) f.write(text);
+    f.close();
+    {
+        Stage stage;
+        Scope scope(stage, QStringLiteral("Places"));
+        QElapsedTimer t;
+        t.start();
+        const bool ok = scope.loadLibrary();
+        const double loadMs = ms(t);
+        const int props = ok ? scope.root()->numChildren() : 0;
+        std::printf("%-28s %10.1f ms, %.1f ms with its %d props\n", "load 99 000-line library", loadMs, ms(t), props);
+    }
+    files::setProgramDir(previous);
+}
 
 long rssKb()
 {
@@ -159,5 +189,6 @@ int main(int argc, char** argv)
         std::printf("%-28s %10.1f MB after 1, %.1f MB after %d\n", "resident over load/unload", first / 1024.0,
                     rssKb() / 1024.0, cycles);
     }
+    libraryLoadRow();
     return 0;
 }

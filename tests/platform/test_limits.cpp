@@ -311,6 +311,52 @@ TEST(Limits, FiftyThousandPlacesLoadInLinearTime)
     EXPECT_EQ(log.lines().filter(QStringLiteral("duplicate")).size(), 1);
 }
 
+// 99 000 places on two screens, built and switched: names checked, children
+// made and stacked as authored, each in time linear in the lines (how long
+// it takes is the benchmark's to say).
+TEST(Limits, NinetyNineThousandPlacesLoadBuildAndSwitchFrames)
+{
+    // Every third place on both screens, the others on one of them, in turn.
+    constexpr int kPlaces = 99000;
+    QString t = QStringLiteral("symbol Leaf\n  art ../Fixture/flask.svg\nsymbol Main frames=2 play=0\n");
+    const char* frames[] = {"1-2", "1", "2"};
+    for (int k = 0; k < kPlaces; ++k) t += QStringLiteral("  place c%1 Leaf x=%1 frames=%2\n").arg(k).arg(QLatin1String(frames[k % 3]));
+    t += QStringLiteral("  place c98999 Leaf frames=2\n");
+    AssetDir dir(labtest::uniqueModule(), t);
+    {
+        LogCapture log;
+        Library lib;
+        EXPECT_FALSE(lib.load(files::assetsDir(), dir.module()));
+        expectRefusedAt(dir, log, kPlaces + 4, QStringLiteral("duplicate name c98999 in Main"));
+        EXPECT_EQ(log.lines().size(), 1) << log.all().substr(0, 2000);
+    }
+    // Without the last line: built, screen by screen.
+    t.chop(QStringLiteral("  place c98999 Leaf frames=2\n").size());
+    AssetDir clean(labtest::uniqueModule() + QStringLiteral("_clean"), t);
+    const int before = faultCount();
+    TestKit kit;
+    kit.open(clean.module());
+    Prop& main = *kit.find("");
+    auto expectScreen = [&](int shown) {
+        SCOPED_TRACE(shown);
+        ASSERT_EQ(main.numChildren(), kPlaces / 3 * 2);
+        int at = 0;
+        for (int k = 0; k < kPlaces; ++k) {
+            if (k % 3 == 3 - shown) continue;
+            const Prop& c = *main.children()[at++];
+            ASSERT_EQ(c.name(), QStringLiteral("c%1").arg(k));
+            ASSERT_EQ(c.x(), k);
+        }
+        EXPECT_EQ(main.probe(QStringLiteral("c98997"))->x(), 98997);
+    };
+    expectScreen(1);
+    main.gotoAndStop(2);
+    expectScreen(2);
+    main.gotoAndStop(1);
+    expectScreen(1);
+    EXPECT_EQ(faultCount(), before);
+}
+
 // ---------------------------------------------------------------- files
 
 // Files outside the assets folder, as a library could name them.

@@ -94,6 +94,7 @@ QTransform Renderer::stageToDevice(QSize target)
 
 void Renderer::render(QPainter& painter, Stage& stage, QSize target)
 {
+    cache_.newFrame();
     painter.fillRect(QRect(QPoint(0, 0), target), QColor(0x20, 0x24, 0x28));
     const QTransform dev = stageToDevice(target);
     painter.setTransform(dev);

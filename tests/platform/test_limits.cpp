@@ -727,6 +727,71 @@ TEST(Limits, HugeScalesPositionsAndSizesAreDrawnWithoutOverflow)
     EXPECT_EQ(faultCount(), before);
 }
 
+// Pictures whose rasters would outgrow the cache: each raster is bounded, and
+// those of one screen together fit the budget, so that a still screen is
+// drawn again from its rasters; a picture drawn smaller than asked is said
+// once, with its path.
+struct RasterCase {
+    const char* what;
+    int pictures;  // different pictures on the screen, each `side` units square
+    int side;
+    int reduced;   // pictures drawn smaller, the topmost among them
+};
+
+void PrintTo(const RasterCase& c, std::ostream* os) { *os << c.what; }
+
+class Rasters : public ::testing::TestWithParam<RasterCase> {};
+
+TEST_P(Rasters, OfOneScreenFitTheCache)
+{
+    const RasterCase& c = GetParam();
+    std::map<QString, QByteArray> pictures;
+    QString lib;
+    for (int i = 0; i < c.pictures; ++i) {
+        const QString name = QStringLiteral("grande%1.svg").arg(i);
+        pictures[name] = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">"
+                                        "<rect width=\"%1\" height=\"%1\" fill=\"#%2\"/></svg>\n")
+                             .arg(c.side).arg(0x203040 + 0x10 * i, 6, 16, QLatin1Char('0')).toUtf8();
+        lib += QStringLiteral("symbol P%1\n  art %2\n").arg(i).arg(name);
+    }
+    lib += QStringLiteral("symbol Main\n");
+    for (int i = 0; i < c.pictures; ++i) lib += QStringLiteral("  place p%1 P%1 x=%2 y=%2\n").arg(i).arg(40 * i);
+    AssetDir dir(labtest::uniqueModule(), lib, pictures);
+    const int before = faultCount();
+    LogCapture log;
+    TestKit kit;
+    kit.open(dir.module());
+    Renderer r;
+    const QImage shot = r.snapshot(kit.stage());
+    EXPECT_EQ(r.cache().count(), c.pictures) << "every picture of the screen is kept";
+    // The budget, and a small raster for each picture that finds none of it left.
+    EXPECT_LE(r.cache().bytes(), (96ll << 20) + (64 << 10) * c.pictures);
+    const auto made = r.cache().made();
+    for (int frame = 0; frame < 3; ++frame) r.snapshot(kit.stage());
+    EXPECT_EQ(r.cache().made(), made) << "a still screen is drawn from its rasters";
+    // The topmost picture covers the stage from its corner on, in its colour.
+    const int last = c.pictures - 1;
+    const int inside = 40 * last + std::min(c.side / 2, 100);
+    EXPECT_EQ(labtest::pixel(shot, inside, inside), QColor(QRgb(0x203040 + 0x10 * last)));
+    EXPECT_EQ(log.lines().filter(QStringLiteral("smaller than the")).size(), c.reduced) << log.all();
+    if (c.reduced) {
+        EXPECT_TRUE(log.contains(QStringLiteral("%1/grande%2.svg drawn at").arg(QDir::cleanPath(files::assetsDir() + QLatin1Char('/') + dir.module())).arg(last)))
+            << log.all();
+    }
+    EXPECT_EQ(faultCount(), before) << "drawn smaller is not an authoring fault";
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, Rasters, ::testing::Values(
+    // 256 MB asked: at most 36 MB.
+    RasterCase{"one_of_8192_units", 1, 8192, 1},
+    // Four of them: 36, 36, then what is left of the 96 MB.
+    RasterCase{"four_of_8192_units", 4, 8192, 4},
+    // 27 MB each: the fourth gets what the three leave.
+    RasterCase{"four_of_2600_units", 4, 2600, 1},
+    RasterCase{"three_of_2000_units", 3, 2000, 0},
+    RasterCase{"one_of_100_units", 1, 100, 0}
+));
+
 // Props that code nests without end: drawing stops at a depth, and says so once.
 TEST(Limits, DrawingStopsAtADepth)
 {

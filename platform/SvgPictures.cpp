@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
+#include <vector>
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -19,31 +20,38 @@ bool rasterFormat(const QByteArray& b)
            b.startsWith("GIF89a") || b.startsWith("BM") || (b.startsWith("RIFF") && b.mid(8, 4) == "WEBP");
 }
 
+// The attributes that name an <image>'s picture, read as the SVG parser reads
+// them (by their written names, without namespaces).
+constexpr const char* kHrefs[] = {"xlink:href", "href"};
+
+bool isImage(const QXmlStreamReader& xml)
+{
+    return xml.tokenType() == QXmlStreamReader::StartElement && xml.qualifiedName() == QLatin1String("image");
+}
+
 }
 
 std::optional<QByteArray> withPicturesInside(const QByteArray& svg, const QString& path, const QString& assetsRoot)
 {
-    // Read as the SVG parser reads it: attributes by their written names.
-    const QString text = QStringDecoder(QStringDecoder::Utf8)(svg);
-    QXmlStreamReader xml(text);
-    xml.setNamespaceProcessing(false);
-    QString out;
-    qsizetype copied = 0, tokenStart = 0;
-    bool ok = true, embedded = false;
+    // No element of that name can hide in an ASCII-compatible text without it.
+    if (!svg.contains("image") && !svg.contains('\0')) return svg;
+
+    // First the file as the parser reads it (in its own encoding): every
+    // picture checked, those from files read.
+    std::vector<std::pair<qint64, QByteArray>> named;  // line, bytes
+    bool ok = true;
     qint64 budget = files::kMaxPictureBytes - svg.size();
+    QXmlStreamReader xml(svg);
+    xml.setNamespaceProcessing(false);
     auto fault = [&](const QString& what) {
         qCWarning(lcAssets).noquote() << QStringLiteral("%1:%2: %3").arg(path).arg(xml.lineNumber()).arg(what);
         ok = false;
     };
     while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        const qsizetype tokenEnd = xml.characterOffset();
-        if (token != QXmlStreamReader::StartElement || xml.qualifiedName() != QLatin1String("image")) {
-            tokenStart = tokenEnd;
-            continue;
-        }
+        xml.readNext();
+        if (!isImage(xml)) continue;
         const auto attrs = xml.attributes();
-        for (const char* name : {"xlink:href", "href"}) {
+        for (const char* name : kHrefs) {
             const QString href = attrs.value(QLatin1String(name)).toString();
             if (href.isEmpty()) continue;
             if (href.startsWith(QLatin1String("data"))) {
@@ -65,29 +73,51 @@ std::optional<QByteArray> withPicturesInside(const QByteArray& svg, const QStrin
                 fault(QStringLiteral("picture %1 is not a PNG, JPEG, GIF, BMP or WebP image").arg(full));
             if (!ok) continue;
             budget -= bytes->size();
-            // The value as written in the start tag, replaced by the bytes.
-            const QRegularExpression re(QStringLiteral(R"((?<![\w:.-])%1\s*=\s*(["'])(.*?)\1)")
-                                            .arg(QRegularExpression::escape(QLatin1String(name))),
-                                        QRegularExpression::DotMatchesEverythingOption);
-            const auto m = re.match(text.mid(tokenStart, tokenEnd - tokenStart));
-            if (!m.hasMatch() || tokenStart + m.capturedStart(2) < copied) {
-                fault(QStringLiteral("unreadable picture reference %1").arg(href));
-                continue;
+            named.push_back({xml.lineNumber(), *bytes});
+        }
+    }
+    if (!ok) return std::nullopt;
+    if (named.empty()) return svg;
+
+    // Then, in UTF-8 only, each of those names replaced by the bytes, where
+    // it is written in its start tag.
+    const QString encoding = xml.documentEncoding().toString();
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(svg);
+    auto refuse = [&](qint64 line, const QString& what) {
+        qCWarning(lcAssets).noquote() << QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(what);
+        return std::nullopt;
+    };
+    if ((!encoding.isEmpty() && encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0) || decoder.hasError() ||
+        svg.contains('\0'))
+        return refuse(named.front().first, QStringLiteral("pictures inside an SVG file that is not UTF-8"));
+    QXmlStreamReader again(text);
+    again.setNamespaceProcessing(false);
+    QString out;
+    qsizetype copied = 0, tokenStart = 0;
+    std::size_t next = 0;
+    while (!again.atEnd()) {
+        again.readNext();
+        const qsizetype tokenEnd = again.characterOffset();
+        if (isImage(again)) {
+            const auto attrs = again.attributes();
+            for (const char* name : kHrefs) {
+                const QString href = attrs.value(QLatin1String(name)).toString();
+                if (href.isEmpty() || href.startsWith(QLatin1String("data")) || next == named.size()) continue;
+                const QRegularExpression re(QStringLiteral(R"((?<![\w:.-])%1\s*=\s*(["'])(.*?)\1)")
+                                                .arg(QRegularExpression::escape(QLatin1String(name))),
+                                            QRegularExpression::DotMatchesEverythingOption);
+                const auto m = re.match(text.mid(tokenStart, tokenEnd - tokenStart));
+                if (!m.hasMatch() || tokenStart + m.capturedStart(2) < copied)
+                    return refuse(again.lineNumber(), QStringLiteral("picture reference %1 not found where it is written").arg(href));
+                out += text.mid(copied, tokenStart + m.capturedStart(2) - copied);
+                out += QStringLiteral("data:;base64,") + QString::fromLatin1(named[next++].second.toBase64());
+                copied = tokenStart + m.capturedEnd(2);
             }
-            out += text.mid(copied, tokenStart + m.capturedStart(2) - copied);
-            out += QStringLiteral("data:;base64,") + QString::fromLatin1(bytes->toBase64());
-            copied = tokenStart + m.capturedEnd(2);
-            embedded = true;
         }
         tokenStart = tokenEnd;
     }
-    if (!ok) return std::nullopt;
-    if (!embedded) return svg;
-    const QString encoding = xml.documentEncoding().toString();
-    if (!encoding.isEmpty() && encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0) {
-        qCWarning(lcAssets).noquote() << QStringLiteral("%1:1: pictures inside an SVG file in %2, not UTF-8").arg(path, encoding);
-        return std::nullopt;
-    }
+    if (next != named.size()) return refuse(named.front().first, QStringLiteral("pictures inside the SVG read differently"));
     out += text.mid(copied);
     return out.toUtf8();
 }

@@ -541,7 +541,7 @@ TEST(Limits, PicturesInsideAnSvgFollowTheAssetsRule)
         QString href;                        // %M: the module's folder
         std::map<QString, QByteArray> extra; // files beside the SVG
         const char* says;                    // null when accepted
-        bool fifo = false, zero = false;
+        bool fifo = false, zero = false, utf16 = false;
     };
     const QString big = QString::fromLatin1(QByteArray("data:image/png;base64,") + png(Qt::blue).toBase64());
     QByteArray tooLarge = png(Qt::red);
@@ -558,6 +558,8 @@ TEST(Limits, PicturesInsideAnSvgFollowTheAssetsRule)
         {"missing", "xlink:href", QStringLiteral("absente.png"), {}, "unreadable picture"},
         {"fifo", "xlink:href", QStringLiteral("tube.png"), {}, "unreadable picture", true},
         {"dev_zero", "href", QStringLiteral("zero.png"), {}, "unreadable picture", false, true},
+        {"utf16", "xlink:href", QStringLiteral("/etc/hostname"), {}, "picture outside the assets folder: /etc/hostname", false, false, true},
+        {"utf16_beside", "xlink:href", QStringLiteral("rouge.png"), {{QStringLiteral("rouge.png"), png(Qt::red)}}, "not UTF-8", false, false, true},
         {"svg2_href", "href", QStringLiteral("/etc/hostname"), {}, "picture outside the assets folder: /etc/hostname"},
         {"too_large", "xlink:href", QStringLiteral("grande.png"), {{QStringLiteral("grande.png"), tooLarge}}, "larger than 8388608 bytes"},
         {"two_too_large_together", "xlink:href", QStringLiteral("moitie.png'/><image xlink:href='moitie.png"),
@@ -572,6 +574,12 @@ TEST(Limits, PicturesInsideAnSvgFollowTheAssetsRule)
         QString href = c.href;
         href.replace(QStringLiteral("%M"), module);
         extra[QStringLiteral("image.svg")] = svgWithImage(QString::fromLatin1(c.attribute), href);
+        if (c.utf16) {
+            const QString text = QString::fromUtf8(extra[QStringLiteral("image.svg")]);
+            QByteArray bytes("\xff\xfe");
+            bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+            extra[QStringLiteral("image.svg")] = bytes;
+        }
         AssetDir dir(module, QStringLiteral("symbol Main\n  art image.svg x=100 y=100\n"), extra);
         const QString folder = files::assetsDir() + QLatin1Char('/') + module;
         std::unique_ptr<labtest::Fifo> fifo;

@@ -1,6 +1,8 @@
 #include "platform/SvgPictures.h"
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -12,12 +14,23 @@ namespace lab {
 
 namespace {
 
-// Pictures the SVG parser decodes as rasters; an SVG inside would name files
-// of its own.
-bool rasterFormat(const QByteArray& b)
+constexpr qint64 kMaxPixels = 4096 * 4096;
+
+// What keeps the SVG parser from decoding a picture as a raster of a bounded
+// size, or nothing: an SVG inside would name files of its own.
+QString rasterFault(const QByteArray& b)
 {
-    return b.startsWith("\x89PNG\r\n\x1a\n") || b.startsWith("\xff\xd8\xff") || b.startsWith("GIF87a") ||
-           b.startsWith("GIF89a") || b.startsWith("BM") || (b.startsWith("RIFF") && b.mid(8, 4) == "WEBP");
+    const bool raster = b.startsWith("\x89PNG\r\n\x1a\n") || b.startsWith("\xff\xd8\xff") || b.startsWith("GIF87a") ||
+                        b.startsWith("GIF89a") || b.startsWith("BM") || (b.startsWith("RIFF") && b.mid(8, 4) == "WEBP");
+    if (!raster) return QStringLiteral("not a PNG, JPEG, GIF, BMP or WebP image");
+    // Its size from its header, before anything is decoded.
+    QBuffer buffer;
+    buffer.setData(b);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize size = QImageReader(&buffer).size();
+    if (!size.isValid()) return QStringLiteral("an unreadable image");
+    if (qint64(size.width()) * size.height() > kMaxPixels) return QStringLiteral("larger than 4096 x 4096 pixels");
+    return {};
 }
 
 // The attributes that name an <image>'s picture, read as the SVG parser reads
@@ -57,8 +70,8 @@ std::optional<QByteArray> withPicturesInside(const QByteArray& svg, const QStrin
             if (href.startsWith(QLatin1String("data"))) {
                 // Decoded by the parser as it does: what follows the last "base64,".
                 const qsizetype at = href.lastIndexOf(QLatin1String("base64,"));
-                if (at >= 0 && !rasterFormat(QByteArray::fromBase64(href.mid(at + 7).toLatin1())))
-                    fault(QStringLiteral("picture inside is not a PNG, JPEG, GIF, BMP or WebP image"));
+                const QString why = at < 0 ? QString() : rasterFault(QByteArray::fromBase64(href.mid(at + 7).toLatin1()));
+                if (!why.isEmpty()) fault(QStringLiteral("picture inside is %1").arg(why));
                 continue;
             }
             const QString full = QDir::cleanPath(QFileInfo(path).absolutePath() + QLatin1Char('/') + href);
@@ -69,8 +82,8 @@ std::optional<QByteArray> withPicturesInside(const QByteArray& svg, const QStrin
                 fault(QStringLiteral("unreadable picture %1").arg(full));
             else if (bytes->size() > budget)
                 fault(QStringLiteral("the SVG and its pictures are larger than %1 bytes").arg(files::kMaxPictureBytes));
-            else if (!rasterFormat(*bytes))
-                fault(QStringLiteral("picture %1 is not a PNG, JPEG, GIF, BMP or WebP image").arg(full));
+            else if (const QString why = rasterFault(*bytes); !why.isEmpty())
+                fault(QStringLiteral("picture %1 is %2").arg(full, why));
             if (!ok) continue;
             budget -= bytes->size();
             named.push_back({xml.lineNumber(), *bytes});

@@ -560,6 +560,8 @@ TEST(Limits, PicturesInsideAnSvgFollowTheAssetsRule)
         {"dev_zero", "href", QStringLiteral("zero.png"), {}, "unreadable picture", false, true},
         {"utf16", "xlink:href", QStringLiteral("/etc/hostname"), {}, "picture outside the assets folder: /etc/hostname", false, false, true},
         {"utf16_beside", "xlink:href", QStringLiteral("rouge.png"), {{QStringLiteral("rouge.png"), png(Qt::red)}}, "not UTF-8", false, false, true},
+        {"too_many_pixels", "xlink:href", QStringLiteral("immense.png"), {{QStringLiteral("immense.png"), png(Qt::red, 4097)}}, "is larger than 4096 x 4096 pixels"},
+        {"too_many_pixels_inside", "xlink:href", QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png(Qt::red, 4097).toBase64()), {}, "picture inside is larger than 4096 x 4096 pixels"},
         {"svg2_href", "href", QStringLiteral("/etc/hostname"), {}, "picture outside the assets folder: /etc/hostname"},
         {"too_large", "xlink:href", QStringLiteral("grande.png"), {{QStringLiteral("grande.png"), tooLarge}}, "larger than 8388608 bytes"},
         {"two_too_large_together", "xlink:href", QStringLiteral("moitie.png'/><image xlink:href='moitie.png"),

@@ -35,6 +35,12 @@ const ArtCache::Raster& ArtCache::get(const Item& item, double sx, double sy)
     const int qy = static_cast<int>(std::lround(sy * 1000));
     Key key{item.art.get(), item.element, qx, qy};
     auto it = rasters_.find(key);
+    // One made smaller for want of room in an earlier frame is made again once there is room.
+    if (it != rasters_.end() && frame_ && it->second.squeezed && it->second.frame != frame_ &&
+        frameBytes_ + it->second.squeezed <= budget_) {
+        drop(it);
+        it = rasters_.end();
+    }
     if (it != rasters_.end() && !it->second.art.expired()) {
         it->second.used = ++clock_;
         if (frame_ && it->second.frame != frame_) {
@@ -58,9 +64,13 @@ const ArtCache::Raster& ArtCache::get(const Item& item, double sx, double sy)
     // Within 8192 pixels a side, kMaxRasterBytes, and what the frame has left
     // of the budget (at least a small raster): smaller, in both directions alike.
     const double askedW = std::ceil(box.width() * sx) + 2 * kPad, askedH = std::ceil(box.height() * sy) + 2 * kPad;
-    std::int64_t room = kMaxRasterBytes;
-    if (frame_) room = std::min(room, std::max<std::int64_t>(budget_ - frameBytes_, kSmallRasterBytes));
-    double f = std::min({1.0, kMaxSide / askedW, kMaxSide / askedH, std::sqrt(double(room) / 4 / (askedW * askedH))});
+    const double fixed = std::min({1.0, kMaxSide / askedW, kMaxSide / askedH, std::sqrt(double(kMaxRasterBytes) / 4 / (askedW * askedH))});
+    double f = fixed;
+    if (frame_) {
+        const auto room = std::max<std::int64_t>(budget_ - frameBytes_, kSmallRasterBytes);
+        f = std::min(f, std::sqrt(double(room) / 4 / (askedW * askedH)));
+        if (f < fixed) r.squeezed = static_cast<std::int64_t>(4 * askedW * askedH * fixed * fixed);
+    }
     if (f < 1) {
         // The scale kept within its bounds, a little under so that the sides round within the room.
         f *= 0.999;

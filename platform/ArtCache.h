@@ -27,6 +27,7 @@ public:
         std::uint64_t used = 0;
         std::weak_ptr<SvgArt> art;  // a raster of a picture that went is never reused
         std::uint64_t frame = 0;    // the last frame that drew it
+        std::int64_t squeezed = 0;  // the bytes asked, when the frame's room made it smaller
     };
     static constexpr int kPad = 1;
     static constexpr std::int64_t kMaxRasterBytes = 36ll << 20;  // a 3840 x 2160 screen

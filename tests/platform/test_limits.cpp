@@ -746,6 +746,7 @@ struct RasterCase {
     int pictures;  // different pictures on the screen, each `side` units square
     int side;
     int reduced;   // pictures drawn smaller, the topmost among them
+    bool remade;   // the topmost made again at its size once alone on the screen
 };
 
 void PrintTo(const RasterCase& c, std::ostream* os) { *os << c.what; }
@@ -788,18 +789,24 @@ TEST_P(Rasters, OfOneScreenFitTheCache)
         EXPECT_TRUE(log.contains(QStringLiteral("%1/grande%2.svg drawn at").arg(QDir::cleanPath(files::assetsDir() + QLatin1Char('/') + dir.module())).arg(last)))
             << log.all();
     }
+    // Alone on the screen, the topmost has the room it lacked.
+    for (int i = 0; i < last; ++i) kit.find(QStringLiteral("p%1").arg(i))->setVisible(false);
+    r.snapshot(kit.stage());
+    EXPECT_EQ(r.cache().made(), made + (c.remade ? 1 : 0));
+    r.snapshot(kit.stage());
+    EXPECT_EQ(r.cache().made(), made + (c.remade ? 1 : 0)) << "and keeps it";
     EXPECT_EQ(faultCount(), before) << "drawn smaller is not an authoring fault";
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, Rasters, ::testing::Values(
     // 256 MB asked: at most 36 MB.
-    RasterCase{"one_of_8192_units", 1, 8192, 1},
+    RasterCase{"one_of_8192_units", 1, 8192, 1, false},
     // Four of them: 36, 36, then what is left of the 96 MB.
-    RasterCase{"four_of_8192_units", 4, 8192, 4},
+    RasterCase{"four_of_8192_units", 4, 8192, 4, true},
     // 27 MB each: the fourth gets what the three leave.
-    RasterCase{"four_of_2600_units", 4, 2600, 1},
-    RasterCase{"three_of_2000_units", 3, 2000, 0},
-    RasterCase{"one_of_100_units", 1, 100, 0}
+    RasterCase{"four_of_2600_units", 4, 2600, 1, true},
+    RasterCase{"three_of_2000_units", 3, 2000, 0, false},
+    RasterCase{"one_of_100_units", 1, 100, 0, false}
 ));
 
 // Props that code nests without end: drawing stops at a depth, and says so once.

@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/SvgPictures.h"
+#include "platform/Wav.h"
 
 namespace lab {
 
@@ -555,6 +556,11 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
                 if (cue.file.isEmpty()) continue;
                 if (!QFileInfo::exists(cue.file)) ps.fault(QStringLiteral("missing sound %1").arg(cue.file));
                 else if (!files::isRegularFile(cue.file)) ps.fault(QStringLiteral("sound %1 is not a regular file").arg(cue.file));
+                else if (const QString bad = files::wavProblem(cue.file); !bad.isEmpty()) {
+                    // Never handed to the player: it would play silence or garbage.
+                    ps.fault(QStringLiteral("sound %1 %2").arg(cue.file, bad));
+                    continue;
+                }
             }
             sym->sounds.push_back(cue);
         } else if (kw == QLatin1String("art") || kw == QLatin1String("place") || kw == QLatin1String("text")) {

@@ -154,28 +154,26 @@ void EcranCombustionComplete::tournerVanne(bool ouverte)
 
 void EcranCombustionComplete::actualiserImg(Event&)
 {
-    PropRef mainAllum = prop(u"mainAllum"_s);
-    PropRef mainBunsen = prop(u"mainBunsen"_s);
-    PropRef mainPinceCoupel = prop(u"mainPinceCoupel"_s);
-    PropRef pinceCoupelle = prop(u"mainPinceCoupel.main0"_s);
-    PropRef soucoupe = prop(u"soucoupe"_s);
-    PropRef mainSulfate = prop(u"mainSulfate"_s);
-    PropRef cuillere = prop(u"mainSulfate.main"_s);
-    PropRef mainPinceTub = prop(u"mainPinceTub"_s);
-    PropRef pinceTube = prop(u"mainPinceTub.main0"_s);
-    PropRef tube = prop(u"tube"_s);
-    PropRef bouteille = prop(u"bouteille"_s);
+    PropRef mainAllum = mainAllum_();
+    PropRef mainBunsen = mainBunsen_();
+    PropRef mainPinceCoupel = mainPinceCoupel_();
+    PropRef pinceCoupelle = pinceCoupelle_();
+    PropRef soucoupe = soucoupe_();
+    PropRef mainSulfate = mainSulfate_();
+    PropRef cuillere = cuillere_();
+    PropRef mainPinceTub = mainPinceTub_();
+    PropRef pinceTube = pinceTube_();
+    PropRef tube = tube_();
+    PropRef bouteille = bouteille_();
 
-    // Separate rows, in ascending order: a row that moves the step on lets
-    // the next one run in the same tick.
     if (etape == 0) {
         lignes("message201", vide, "message202", vide);
         if (derniereImage(mainAllum)) etape = 1;
     }
     if (etape == 1) {
         mainAllum->gotoAndStop(mainAllum->totalFrames());
-        prop(u"mainAllum.main0"_s)->gotoAndStop(2);
-        prop(u"mainAllum.main0.allumette"_s)->gotoAndStop(2);
+        mainAllumMain0_()->gotoAndStop(2);
+        mainAllumMain0Allumette_()->gotoAndStop(2);
         if (mainAllum->x() < kVersLeBec) {
             tournerVanne(true);
         } else {
@@ -227,7 +225,7 @@ void EcranCombustionComplete::actualiserImg(Event&)
         pinceCoupelle->gotoAndStop(pinceCoupelle->totalFrames());
         if (derniereImage(mainSulfate)) {
             mainSulfate->stop();
-            prop(u"sulfateBlanc"_s)->gotoAndStop(2);
+            sulfateBlanc_()->gotoAndStop(2);
             etape = 10;
         }
     }

@@ -37,9 +37,9 @@ void EcranDangers::actualiserImg(Event&)
     if (!regle1_ && !regle2_) lignes("message50", "message51", "message52", "message53");
     else lignes("message54", regle1_ ? "message541" : vide, regle2_ ? "message542" : vide, regle1_ && regle2_ ? "message95" : vide);
 
-    prop(u"animDanger.plombier"_s)->setVisible(regle1_);
-    prop(u"animDanger.fleche1"_s)->setVisible(regle2_);
-    prop(u"animDanger.fleche2"_s)->setVisible(regle2_);
+    animDangerPlombier_()->setVisible(regle1_);
+    animDangerFleche1_()->setVisible(regle2_);
+    animDangerFleche2_()->setVisible(regle2_);
 }
 
 void EcranDangers::donnerValeurCtrl(Event& e)

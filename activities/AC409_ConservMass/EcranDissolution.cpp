@@ -20,7 +20,8 @@ bool en(const PropRef& p, QPointF point) { return p->x() == point.x() && p->y() 
 
 }
 
-EcranDissolution::EcranDissolution(CoquilleActivite& a) : Ecran(a)
+EcranDissolution::EcranDissolution(CoquilleActivite& a)
+    : Ecran(a), regle_(regle({.chemin = u"regle"_s, .decalage = kEtapeRegle, .depuis = kEtapeRegle}))
 {
     description.texteBulle = {u"definition21"_s, u"definition22"_s, u"definition23"_s, u"definition24"_s,
                               QString(), u"definition10"_s};
@@ -117,7 +118,6 @@ void EcranDissolution::initialiserImg()
     montrerAffichage(balance, false);
     prop(u"balance.bt_OnOff"_s)->setMouseEnabled(true);
     lecture_.oublier();
-    regle_.lier(prop(u"regle"_s));
     etape = 0;
     masse1 = 0;
     masse2 = 0;
@@ -157,37 +157,22 @@ void EcranDissolution::montrerMainSucre(Event&)
     prop(u"sucre"_s)->setVisible(false);
 }
 
-void EcranDissolution::etapesRegle()
-{
-    PropRef regle = prop(u"regle"_s);
-    PropRef anim2 = prop(u"anim2"_s);
-    if (etape < 6) {
-        regle->setVisible(false);
-        anim2->setVisible(false);
-        return;
-    }
-    regle->setVisible(true);
-    etape = static_cast<unsigned>(regle->currentFrame() + kDecalageRegle);
-    if (etape > 6) prop(u"mainAgitateur"_s)->setVisible(false);
-}
-
 void EcranDissolution::actualiserImg(Event&)
 {
-    PropRef balance = prop(u"balance"_s);
-    PropRef becher = prop(u"becher"_s);
-    PropRef mainD = prop(u"mainD"_s);
-    PropRef mainD0 = prop(u"mainD.mainD0"_s);
-    PropRef sucre = prop(u"sucre"_s);
-    PropRef sucreDissous = prop(u"becher.sucre"_s);
-    PropRef mainAgitateur = prop(u"mainAgitateur"_s);
-    PropRef agitateur = prop(u"mainAgitateur.agitateur"_s);
-    PropRef anim2 = prop(u"anim2"_s);
+    PropRef balance = balance_();
+    PropRef becher = becher_();
+    PropRef mainD = mainD_();
+    PropRef mainD0 = mainD0_();
+    PropRef sucre = sucre_();
+    PropRef sucreDissous = sucreDissous_();
+    PropRef mainAgitateur = mainAgitateur_();
+    PropRef agitateur = agitateur_();
+    PropRef anim2 = anim2_();
 
     lecture_.ecrire(balance, masse1 + masse2);
-    etapesRegle();
+    if (etape < kEtapeRegle) anim2->setVisible(false);
+    if (etape > kEtapeRegle) mainAgitateur->setVisible(false);
 
-    // Separate rows, in ascending order: a row that moves the step on lets
-    // the next one run in the same tick.
     if (etape == 0) {
         lignes("message20", vide, "message21", vide);
         if (balance->currentFrame() == 2) etape = 1;
@@ -204,7 +189,7 @@ void EcranDissolution::actualiserImg(Event&)
         }
     }
     if (etape == 3) {
-        prop(u"sucrier"_s)->gotoAndStop(2);
+        sucrier_()->gotoAndStop(2);
         masse2 = sucre->visible() ? kMasseSucre : 0;
         if (en(mainD, kSucreSurPlateau)) {
             mainD->setVisible(false);
@@ -255,15 +240,15 @@ void EcranDissolution::actualiserImg(Event&)
         lignes("message280", vide, "message281", vide);
         anim2->setVisible(true);
         anim2->gotoAndStop(2);
-        prop(u"anim2.eau"_s)->gotoAndStop(1);
-        prop(u"anim2.sucre"_s)->gotoAndStop(1);
+        anim2Eau_()->gotoAndStop(1);
+        anim2Sucre_()->gotoAndStop(1);
     }
     if (etape == 9) {
         lignes(vide, "message283", vide, vide);
         anim2->setVisible(true);
         anim2->gotoAndStop(3);
-        PropRef eau = prop(u"anim2.eau"_s);
-        PropRef sucreModele = prop(u"anim2.sucre"_s);
+        PropRef eau = anim2Eau_();
+        PropRef sucreModele = anim2Sucre_();
         if (!regle_.relache(3)) {
             // Held still while btRegle3 is down.
             eau->gotoAndStop(1);
@@ -280,8 +265,8 @@ void EcranDissolution::actualiserImg(Event&)
         lignes("message290", "message281", "message291", "message94");
         anim2->setVisible(true);
         anim2->gotoAndStop(4);
-        PropRef eau = prop(u"anim2.eau"_s);
-        PropRef sucreModele = prop(u"anim2.sucre"_s);
+        PropRef eau = anim2Eau_();
+        PropRef sucreModele = anim2Sucre_();
         eau->gotoAndStop(eau->totalFrames());
         sucreModele->gotoAndStop(sucreModele->totalFrames());
     }

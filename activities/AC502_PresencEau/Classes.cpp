@@ -76,6 +76,19 @@ public:
     }
 };
 
+// pipetteMain: its short and long droppers show its own frame.
+class PipetteMain : public AvecActions {
+public:
+    explicit PipetteMain(Prop& p) : AvecActions(p)
+    {
+        for (int k = 1; k <= p.totalFrames(); ++k)
+            sur(k, [this, k] {
+                for (const QString& nom : {u"court"_s, u"long"_s})
+                    if (PropRef c = enfant(nom)) c->gotoAndStop(k);
+            });
+    }
+};
+
 // coupelleVide: the dish's number label never takes the pointer.
 class CoupelleVide : public AvecActions {
 public:
@@ -100,6 +113,7 @@ void definirClasses(Scope& scope)
     scope.defineClass(u"mainCuillereDeplaceBlanc"_s, fabrique<MainCuillereDeplaceBlanc>());
     scope.defineClass(u"mainCuillereBlanc"_s, fabrique<MainCuillereBlanc>());
     scope.defineClass(u"mainPipette"_s, fabrique<MainPipette>());
+    scope.defineClass(u"pipetteMain"_s, fabrique<PipetteMain>());
     scope.defineClass(u"coupelleVide"_s, fabrique<CoupelleVide>());
 }
 

@@ -94,19 +94,19 @@ void EcranTestEau::gererPlans1()
 
 void EcranTestEau::actualiserImg(Event&)
 {
-    PropRef mainSulfate = prop(u"mainSulfate"_s);
-    PropRef mainGauche = prop(u"mainGauche"_s);
+    PropRef mainSulfate = mainSulfate_();
+    PropRef mainGauche = mainGauche_();
     if (etape <= 2) lignes("message30", "message31", vide, vide);
     if (etape == 1) {
-        prop(u"mainSulfate.main.cuillere.sulfate"_s)->setVisible(true);
+        mainSulfateMainCuillereSulfate_()->setVisible(true);
         if (derniereImage(mainSulfate)) {
             mainSulfate->stop();
-            prop(u"sulfateBlanc"_s)->gotoAndStop(2);
+            sulfateBlanc_()->gotoAndStop(2);
         }
     }
-    if (etape == 2 && jouerJusquaLaFin(prop(u"mainSulfate.main"_s))) {
-        prop(u"mainSulfate.main.cuillere.sulfate"_s)->setVisible(false);
-        PropRef tas = prop(u"coupelle.sulfate"_s);
+    if (etape == 2 && jouerJusquaLaFin(mainSulfateMain_())) {
+        mainSulfateMainCuillereSulfate_()->setVisible(false);
+        PropRef tas = coupelleSulfate_();
         tas->setVisible(true);
         tas->gotoAndStop(1);
         // The spoon hand goes away, fading.
@@ -119,14 +119,15 @@ void EcranTestEau::actualiserImg(Event&)
         lignes("message32", vide, vide, vide);
         mainGauche->setVisible(true);
         jouerJusquaLaFin(mainGauche);
-        PropRef g0 = prop(u"mainGauche.mainG0"_s);
+        PropRef g0 = mainGaucheMainG0_();
         if (derniereImage(g0)) {
             g0->stop();
-            etape = 4;
+            differerEtape(4);
         }
-    } else if (etape == 4) {
+    }
+    if (etape == 4) {
         lignes("message33", "message34", vide, "message94");
-        jouerJusquaLaFin(prop(u"coupelle.sulfate"_s));
+        jouerJusquaLaFin(coupelleSulfate_());
         // The pipette hand goes away, fading.
         if (mainGauche->visible() && glisserVers(mainGauche, QPointF(kFinDerivePipette, mainGauche->y()), QPointF(-10, -1), -0.02))
             mainGauche->setVisible(false);

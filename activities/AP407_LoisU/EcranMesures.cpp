@@ -114,32 +114,26 @@ void EcranMesures::etapes()
     const bool mesure = mesureLamp1 || mesureLamp2 || mesureGene;
     const bool toutes = mesureLamp1 && mesureLamp2 && mesureGene;
     const bool serie = circuit == Circuit::serie;
-    // Exclusive rows: only the row of the step the tick starts with.
-    switch (etape) {
-    case 0:
+    if (etape == 0) {
         lignes("message30", vide, "message31", vide);
-        if (prop(QStringLiteral("generateur"))->currentFrame() > 1) etape = 1;
-        break;
-    case 1:
+        if (prop(QStringLiteral("generateur"))->currentFrame() > 1) differerEtape(1);
+    }
+    if (etape == 1) {
         lignes("message32", vide, mesure ? ligneCalibre() : "message33", vide);
         if ((ctrl1 || ctrl2) && toutes) {
             mesureLamp1 = mesureLamp2 = mesureGene = false;
             lignes(vide, vide, vide, "message36");
             actionFin = false;
             minuteur();
-            etape = 2;
+            differerEtape(2);
         }
-        break;
-    case 2:
-        if (!actionFin) break;
+    }
+    if (etape == 2 && actionFin) {
         lignes("message36", vide, mesure ? ligneCalibre() : vide, serie ? "message91" : "message92");
         if ((ctrl1 || ctrl2) && toutes) {
             lignes(vide, "message37", vide, serie ? "message94" : "message95");
-            etape = 3;
+            differerEtape(3);
         }
-        break;
-    default:
-        break;
     }
 }
 

@@ -141,6 +141,7 @@ void EcranVoltmetres::initialiserImg()
     }
     ctrl = {};
     termine = false;
+    etape = 0;  // no steps here: the label shows 0, whatever screen 3 left
 }
 
 void EcranVoltmetres::gestionnairesPermanents()

@@ -1,5 +1,6 @@
 #include "activities/AP503-SensCourant/EcranMoteur.h"
 #include <algorithm>
+#include <functional>
 #include "activities/AP503-SensCourant/Classes.h"
 #include "framework/shell/CoquilleActivite.h"
 #include "platform/Helpers.h"
@@ -32,15 +33,22 @@ EcranMoteur::EcranMoteur(CoquilleActivite& a) : Ecran(a)
     for (const QString& fil : kFils) {
         for (const char* cote : {"p_g", "p_d"}) {
             const QString fiche = fil + QLatin1Char('.') + QString::fromUtf8(cote);
-            // A plug lands where its metal tip is dropped over a terminal. It
-            // is dropped wherever the button is released, also over another
-            // plug that lies above it.
+            // A plug lands where its metal tip is dropped over a motor
+            // terminal, or where any of it (tip or grip) is dropped over a
+            // battery blade, pushed onto it from above or from below. It is
+            // dropped wherever the button is released, also over another plug
+            // that lies above it.
             Deplacement::Reglages r{.chemin = fiche, .partie = QStringLiteral("metal"), .rectangle = Fil::kZone, .relacheSurScene = true};
-            for (const Branchement& b : kBornes)
-                r.zones.push_back({.cible = QString::fromUtf8(b.borne), .effet = [this, fiche, c = QString::fromUtf8(b.cible)] {
+            for (const Branchement& b : kBornes) {
+                const QString borne = QString::fromUtf8(b.borne);
+                std::function<bool(double, double)> surLame;
+                if (borne.startsWith(QStringLiteral("pile.")))
+                    surLame = [this, fiche, borne](double, double) { return prop(fiche)->hitTestObject(prop(borne)); };
+                r.zones.push_back({.cible = borne, .bornes = std::move(surLame), .effet = [this, fiche, c = QString::fromUtf8(b.cible)] {
                                        poserFiche(fiche, c);
                                        suivreCircuit();
                                    }});
+            }
             r.aLaPression = [this](Prop& p) {
                 conducteurPremierPlan();
                 p.child(QStringLiteral("metal"))->setVisible(true);

@@ -1,5 +1,6 @@
 #include "framework/shell/Ecran.h"
 #include "framework/shell/CoquilleActivite.h"
+#include <algorithm>
 
 namespace lab::fw {
 
@@ -12,6 +13,13 @@ Ecran::Ecran(CoquilleActivite& a)
 }
 
 Ecran::~Ecran() = default;
+
+const PropRef& PropEcran::operator()() const
+{
+    const Prop* p = prop_.get();
+    if (!p || !p->parentProp()) prop_ = ecran_->prop(chemin_);
+    return prop_;
+}
 
 PropRef Ecran::prop(const QString& chemin) const { return activite.prop(chemin); }
 bool Ecran::existe(const QString& chemin) const { return activite.existe(chemin); }
@@ -43,22 +51,65 @@ Deplacement& Ecran::deplacement(Deplacement::Reglages r)
     return *deplacements_.back();
 }
 
-Regle& Ecran::regle(const QString& chemin, int decalage)
+Regle& Ecran::regle(ReglagesRegle r)
 {
-    regle_.emplace(chemin, Regle());
-    decalageRegle_ = decalage;
-    return regle_->second;
+    regles_.push_back(std::make_unique<RegleDeclaree>(RegleDeclaree{std::move(r), Regle(), false}));
+    return regles_.back()->regle;
 }
 
-void Ecran::lierRegle()
+void Ecran::lierRegles()
 {
-    if (!regle_) return;
-    regle_->second.lier(prop(regle_->first));
-    regle_->second.remettre();
+    menante_ = nullptr;
+    for (auto& r : regles_) {
+        r->menee = false;
+        const ReglagesRegle& g = r->reglages;
+        // A ruler from a later step may stand on a later frame of the screen.
+        if (g.depuis > 0 && !existe(g.chemin)) {
+            r->regle.lier({});
+            continue;
+        }
+        r->regle.lier(prop(g.chemin));
+        r->regle.remettre();
+        if (g.depuis > 0) r->regle.prop()->setVisible(false);
+    }
+}
+
+void Ecran::prendreLaMain(RegleDeclaree& r)
+{
+    r.menee = true;
+    menante_ = &r;
+    if (!r.regle.prop()) r.regle.lier(prop(r.reglages.chemin));
+    if (r.reglages.depuis > 0) r.regle.prop()->setVisible(true);
+}
+
+void Ecran::lireRegles()
+{
+    for (auto& r : regles_) {
+        if (!r->menee) {
+            if (etape < r->reglages.depuis) {
+                // The set-up may have shown it again (restaurerTout).
+                if (Prop* p = r->regle.prop().get()) p->setVisible(false);
+                continue;
+            }
+            prendreLaMain(*r);
+        }
+        // A prop made again when its frame was left and entered again.
+        if (!r->regle.prop()) r->regle.lier(prop(r->reglages.chemin));
+        if (r->regle.actualiser() && r->reglages.progressive) r->regle.progressive(r->regle.etape());
+    }
+    if (menante_) etape = static_cast<unsigned>(std::max(0, menante_->regle.etape() + menante_->reglages.decalage));
+}
+
+void Ecran::appliquerEtapeDifferee()
+{
+    if (!etapeDifferee_) return;
+    etape = *etapeDifferee_;
+    etapeDifferee_.reset();
 }
 
 void Ecran::rendreInerte()
 {
+    etapeDifferee_.reset();
     for (auto& d : deplacements_) d->lacher();
     vivants_.toutInerte();
 }

@@ -209,8 +209,37 @@ TEST_F(PresenceEau, EveryZoneTakesADropOverItsTargetAndNoneBesideIt)
         }
     }
     // The match and the spoon on screen 2, the spoon and the pipette on
-    // screen 3, the pipette on screen 4, the six bands of screen 5.
-    EXPECT_EQ(zones, 11);
+    // screen 3, the pipette on the six heaps of screen 4, the six bands of
+    // screen 5.
+    EXPECT_EQ(zones, 16);
+}
+
+// Screen 4: parked over a saucer, the drawn tip stands just above that
+// saucer's drawn heap, and the drop falls onto the heap; called to a tube,
+// the tip is hidden in the tube behind the rack's base.
+TEST_F(PresenceEau, ThePipetteParkedOverASaucerHasItsTipOverTheHeap)
+{
+    aller(4);
+    const QRectF socle = at(u"supportTube"_s)->boundsIn(nullptr);
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(kit.clickOn(u"tub%1"_s.arg(k)));
+        kit.ticks(17);
+        const QRectF bout = at(u"mainGauche.mainG0.long.bout"_s)->boundsIn(nullptr);
+        EXPECT_GE(bout.bottom(), 375) << "tip above the rack's base";
+        EXPECT_LE(bout.bottom(), socle.bottom());
+        PropRef main = at(u"mainGauche"_s);
+        glisser(QPointF(main->x() - 9, main->y() + 12), 167 + 78 * (k - 1) - main->x(), -5);
+        ASSERT_EQ(at(u"cac%1"_s.arg(k))->currentFrame(), 2);
+        const QRectF tas = at(u"coupelle%1.sulfate"_s.arg(k))->boundsIn(nullptr);
+        const QRectF pointe = at(u"mainGauche.mainG0.long.bout"_s)->boundsIn(nullptr);
+        EXPECT_NEAR(pointe.center().x(), tas.center().x(), 1);
+        EXPECT_GT(pointe.bottom(), tas.top() - 25) << "tip far above the heap";
+        EXPECT_LT(pointe.bottom(), tas.top() + 2) << "tip in the heap";
+        kit.ticks(6);  // the first drop at its lowest
+        const QRectF goutte = at(u"mainGauche.mainG0.long.goutte"_s)->boundsIn(nullptr);
+        EXPECT_TRUE(goutte.intersects(tas));
+    }
 }
 
 TEST_F(PresenceEau, NothingIsReadOrPressedUnderSommaire)

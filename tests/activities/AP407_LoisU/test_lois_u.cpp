@@ -11,6 +11,7 @@
 #include <vector>
 #include "activities/AP407_LoisU/LoisU.h"
 #include "framework/quiz/BanqueQuestions.h"
+#include "framework/quiz/MoteurQuestions.h"
 #include "platform/Files.h"
 #include "platform/Stage.h"
 #include "platform/TestKit.h"
@@ -254,6 +255,45 @@ TEST_F(LoisU, TheGuidanceEndsAboveTheSchematic)
         kit.ticks(1);
         EXPECT_EQ(at(QStringLiteral("interrupteur"))->currentFrame(), 2);
         verifier();
+    }
+}
+
+// A voltmeter's face, on every place of both schematics, lies inside the
+// sheet (x 12 to 628, y 142 to 388, inside its outline).
+TEST_F(LoisU, EveryFaceLiesInsideTheSheet)
+{
+    const QRectF feuille(12.75, 142.75, 614.5, 244.5);
+    for (int k : {2, 4}) {
+        entrer(k);
+        const fw::Deplacement& d = *act->ecranObjet(k)->deplacements()[0];
+        int place = 0;
+        for (const fw::ZoneDepot& z : d.reglages().zones) {
+            SCOPED_TRACE(QStringLiteral("screen %1, place %2").arg(k).arg(++place).toStdString());
+            PropRef v = d.prop();
+            v->setPosition(z.point->x(), z.point->y());
+            z.effet();
+            PropRef face = v->child(QStringLiteral("smiley"));
+            ASSERT_TRUE(face->visible());
+            const QRectF b = face->boundsIn(nullptr);
+            EXPECT_TRUE(feuille.contains(b)) << b.left() << ", " << b.top() << " to " << b.right() << ", " << b.bottom();
+        }
+    }
+}
+
+// Each line of every explanation holds on one line of the answer field.
+TEST_F(LoisU, EveryExplanationLineHoldsOnOneLine)
+{
+    act->allerEcran(act->ecranQuestions());
+    kit.ticks(2);
+    PropRef champ = at(QStringLiteral("texteReponse"));
+    const fw::BanqueQuestions& banque = act->quiz().arboXML;
+    ASSERT_GT(banque.nombre(), 0u);
+    for (unsigned i = 0; i < banque.nombre(); ++i) {
+        const fw::Question& q = banque.question(i);
+        for (const QString& ligne : {q.reponseA, q.reponseB, q.reponseC}) {
+            champ->setText(ligne);
+            EXPECT_EQ(champ->numLines(), 1) << q.id.toStdString() << ": " << ligne.toStdString();
+        }
     }
 }
 

@@ -46,8 +46,8 @@ extern const lab::fw::TexteNumerote kTextes[] = {
     {"message96", "Procède par étape à l'aide de la règle ci-contre."},
 
     // screen 2: gravitational interaction
-    {"message20", "On doit à Isaac Newton la loi de la gravitation, ou loi de l'attraction universelle\u00A0: "
-                  "cette découverte a permis de mieux comprendre l'Univers."},
+    {"message20", "On doit à Newton la loi de la gravitation, ou attraction universelle\u00A0: "
+                  "elle a permis de mieux comprendre l'Univers."},
     {"message21", "Une bille que l'on lâche subit l'attraction de la Terre (son poids)\u00A0:\n"
                   "elle tombe."},
     {"message221", "Comme la bille, la Lune subit une action à distance exercée par la Terre."},
@@ -127,21 +127,17 @@ extern const lab::fw::TexteNumerote kTextes[] = {
 
     // screen 7: tides
     {"message700", "La Terre et la Lune sont en interaction. Quel effet l'action de la Lune a-t-elle sur la Terre\u00A0?"},
-    {"message701", "L'eau se déforme plus facilement que la roche\u00A0: l'attraction lunaire agit surtout sur les mers. "
-                   "C'est le phénomène des marées."},
+    {"message701", "L'eau se déforme plus facilement que la roche\u00A0: l'attraction lunaire agit surtout sur les mers\u00A0; ce sont les marées."},
     {"message710", "Si la Lune n'existait pas ou était très loin, les océans auraient la même épaisseur "
                    "tout autour de la Terre."},
     {"message711", "Approche la Lune de la Terre et note tes observations."},
     {"message712", "L'attraction lunaire fait gonfler les océans en deux endroits du globe, "
                    "tandis qu'ils s'amincissent ailleurs."},
-    {"message720", "Le Soleil participe aussi aux marées\u00A0: il est 400 fois plus loin de la Terre que la Lune, "
-                   "mais sa masse est 30 millions de fois plus grande."},
+    {"message720", "Le Soleil participe aussi aux marées\u00A0: 400 fois plus loin que la Lune, il a une masse 30 millions de fois plus grande."},
     {"message721", "Utilise les 4 boutons de l'animation pour modifier la position de la Lune et note comment "
                    "varie la marée au cours de cette rotation."},
-    {"message722", "Quand la Lune est alignée avec le Soleil, leurs attractions s'ajoutent et agissent sur l'eau "
-                   "selon le même axe\u00A0: c'est la grande marée (vives-eaux)."},
-    {"message723", "Quand la Lune et le Soleil sont sur des axes perpendiculaires, leurs attractions se contrarient\u00A0: "
-                   "la marée est plus faible (mortes-eaux)."},
+    {"message722", "Quand la Lune est alignée avec le Soleil, leurs attractions s'ajoutent\u00A0: c'est la grande marée (vives-eaux)."},
+    {"message723", "Quand la Lune et le Soleil sont à angle droit, leurs attractions se contrarient\u00A0: la marée est plus faible (mortes-eaux)."},
 };
 extern const std::size_t kNombreTextes = std::size(kTextes);
 

@@ -80,26 +80,19 @@ void GravitMassDist::placerFleches()
     poser(flecheD_, astreD_->x(), astreG_->y());
 }
 
-void GravitMassDist::varierDistance(Event&)
-{
-    ctrlDistance = true;
-    ctrlMasse = false;
-    ecrire(QStringLiteral("titre"), kTitreDistance);
-    if (CurseurMilieu* c = curseur(curseurM_)) {
-        c->centrer();
-        c->ecrireLegende(kLegendeMasse);
-    }
-    remettreAstres();
-}
+void GravitMassDist::varierDistance(Event&) { choisirMode(false); }
 
-void GravitMassDist::varierMasse(Event&)
+void GravitMassDist::varierMasse(Event&) { choisirMode(true); }
+
+void GravitMassDist::choisirMode(bool masse)
 {
-    ctrlMasse = true;
-    ctrlDistance = false;
-    ecrire(QStringLiteral("titre"), kTitreMasse);
-    if (CurseurMilieu* c = curseur(curseurD_)) {
+    ctrlMasse = masse;
+    ctrlDistance = !masse;
+    ecrire(QStringLiteral("titre"), masse ? kTitreMasse : kTitreDistance);
+    // The other slider back to its centre.
+    if (CurseurMilieu* c = curseur(masse ? curseurD_ : curseurM_)) {
         c->centrer();
-        c->ecrireLegende(kLegendeDistance);
+        c->ecrireLegende(masse ? kLegendeDistance : kLegendeMasse);
     }
     remettreAstres();
 }

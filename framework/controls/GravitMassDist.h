@@ -39,6 +39,8 @@ protected:
     void entreeImage1() override;
 
 private:
+    // One mode on, the other off; the other slider centred; the bodies reset.
+    void choisirMode(bool masse);
     // Both bodies and both arrows back to their start.
     void remettreAstres();
     void placerFleches();

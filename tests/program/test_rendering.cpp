@@ -312,3 +312,30 @@ TEST_F(Drawing, PartialRedrawsFollowChildrenAndTheirParents)
     pr.refresh(size);
     ASSERT_EQ(pr.frame(), whole()) << "the child gone";
 }
+
+namespace {
+
+// The prop being dragged is drawn above a prop stacked over it, and back in
+// its place once dropped.
+TEST_F(Drawing, TheDraggedPropIsDrawnAboveWhatItCrosses)
+{
+    toScreen2();
+    Renderer r;
+    PropRef flask = root().child("flacon");
+    PropRef lamp = root().child("lampe");
+    ASSERT_GT(root().childIndex(lamp), root().childIndex(flask));
+    flask->setColor(0xff0000);
+    lamp->setColor(0x0000ff);
+    const QPointF c = flask->boundsIn(nullptr).center();
+    lamp->setPosition(lamp->x() + c.x() - lamp->boundsIn(nullptr).center().x(),
+                      lamp->y() + c.y() - lamp->boundsIn(nullptr).center().y());
+    auto auCentre = [&] { return pixel(r.snapshot(stage()), static_cast<int>(c.x()), static_cast<int>(c.y())); };
+    auto bleu = [](QColor k) { return k.blue() - k.red(); };
+    ASSERT_GT(bleu(auCentre()), 100) << "the lamp lies over the flask";
+    flask->startDrag();
+    EXPECT_LT(bleu(auCentre()), -100) << "the dragged flask is drawn above the lamp";
+    stage().stopDrag();
+    EXPECT_GT(bleu(auCentre()), 100);
+}
+
+}

@@ -12,6 +12,7 @@
 #include <set>
 #include <vector>
 #include "framework/shell/CoquilleActivite.h"
+#include "platform/Symbol.h"
 #include "platform/TestKit.h"
 
 namespace lab::test {
@@ -230,6 +231,31 @@ inline void verifierTextes(fw::CoquilleActivite& act, TestKit& kit, const QStrin
     panneau->setText(avant);
 }
 
+// The boxes a prop draws itself, on the stage: each picture of its current
+// frame that shows (not its children's), or its text's lines.
+inline std::vector<QRectF> imagesDessinees(const Prop& p)
+{
+    std::vector<QRectF> boites;
+    if (p.isText()) {
+        if (!p.shownText().isEmpty()) boites.push_back(drawnTextBox(p));
+        return boites;
+    }
+    const Symbol* sym = p.symbol();
+    if (!sym) return boites;
+    const QTransform monde = p.worldTransform();
+    for (const Item& it : sym->items) {
+        if (it.kind != ItemKind::Art || !it.visible || !it.frames.contains(p.currentFrame())) continue;
+        const Pose ps = it.poseAt(p.currentFrame());
+        if (ps.alpha <= 0.001) continue;
+        QTransform t;
+        t.translate(ps.x, ps.y);
+        t.rotate(ps.rot);
+        t.scale(ps.sx, ps.sy);
+        boites.push_back((t * monde).mapRect(it.artBox));
+    }
+    return boites;
+}
+
 // Every screen as a pupil sees it, at rest and with its bubble open: nothing
 // read or pressed lies in the "Sommaire" corner; no prop of the activity is
 // drawn over the panel's lines, over a navigation button or in the corner;
@@ -247,17 +273,18 @@ inline void verifierDisposition(fw::CoquilleActivite& act, TestKit& kit)
             if (!act.estEcranActivite(k)) return;
             const QRectF lignes = drawnTextBox(*act.prop(QStringLiteral("affichage")));
             // A backdrop (a band across the stage, the panel's own picture)
-            // lies behind by design; what it holds is checked.
+            // lies behind by design.
             for (const auto& c : act.racine()->children()) {
                 if (act.estPropCoquille(c->name()) || !isDrawn(*c)) continue;
                 c->forEach([&](Prop& p) {
                     if (!isDrawn(p)) return;
-                    const QRectF b = p.boundsIn(nullptr);
-                    if (b.isEmpty() || b.width() >= 0.9 * Stage::kWidth) return;
-                    if (!b.contains(lignes))
-                        EXPECT_FALSE(b.intersects(lignes)) << p.path().toStdString() << " over the panel's lines";
-                    const QString sous = chevauchements(act, b);
-                    EXPECT_TRUE(sous.isEmpty()) << p.path().toStdString() << " meets " << sous.toStdString();
+                    for (const QRectF& b : imagesDessinees(p)) {
+                        if (b.isEmpty() || b.width() >= 0.9 * Stage::kWidth) continue;
+                        if (!b.contains(lignes))
+                            EXPECT_FALSE(b.intersects(lignes)) << p.path().toStdString() << " over the panel's lines";
+                        const QString sous = chevauchements(act, b);
+                        EXPECT_TRUE(sous.isEmpty()) << p.path().toStdString() << " meets " << sous.toStdString();
+                    }
                 });
             }
         };
@@ -365,7 +392,9 @@ inline void parcourirGlissers(fw::CoquilleActivite& act, TestKit& kit,
     }
 }
 
-// A prop being dragged is drawn above every drawing it crosses.
+// A prop being dragged is drawn above every drawing it crosses: it is the
+// stage's dragged prop, which the renderer draws last, or nothing painted
+// after it meets it.
 inline void verifierGlissersAuDessus(fw::CoquilleActivite& act, TestKit& kit)
 {
     parcourirGlissers(
@@ -374,6 +403,8 @@ inline void verifierGlissersAuDessus(fw::CoquilleActivite& act, TestKit& kit)
             kit.ticks(1);
             PropRef tenu = d.prop();
             if (!isDrawn(*tenu)) return;
+            // The stage's dragged prop is drawn last.
+            if (kit.stage().dragged() == tenu) return;
             const QRectF b = tenu->boundsIn(nullptr);
             bool apres = false;  // painted after the dragged prop
             act.racine()->forEach([&](Prop& p) {
@@ -386,7 +417,7 @@ inline void verifierGlissersAuDessus(fw::CoquilleActivite& act, TestKit& kit)
                 if (!apres || !p.children().empty() || !isDrawn(p)) return;
                 for (const Prop* q = tenu.get(); q; q = q->parentProp())
                     if (q == &p) return;
-                const QRectF c = p.boundsIn(nullptr);
+                const QRectF c = p.isText() ? drawnTextBox(p) : p.boundsIn(nullptr);
                 EXPECT_FALSE(!c.isEmpty() && c.intersects(b)) << p.path().toStdString() << " drawn over the dragged prop";
             });
         },

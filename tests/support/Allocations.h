@@ -18,7 +18,9 @@ inline void verifierTicksSansAllocation(fw::CoquilleActivite& act, TestKit& kit)
     using namespace Qt::StringLiterals;
     for (int k = 1; k <= act.ecranQuestions() + 1; ++k) {
         SCOPED_TRACE(k);
-        if (act.estEcranActivite(act.ecranCourant())) ASSERT_TRUE(kit.clickOn(u"btIndex"_s));
+        if (act.estEcranActivite(act.ecranCourant())) {
+            ASSERT_TRUE(kit.clickOn(u"btIndex"_s));
+        }
         kit.move(1000, 1);
         act.allerEcran(k);
         kit.ticks(6);

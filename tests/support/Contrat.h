@@ -47,7 +47,11 @@ TYPED_TEST_SUITE_P(Contrat);
 
 TYPED_TEST_P(Contrat, EveryZoneTakesADropOverItsTargetAndNoneBesideIt)
 {
-    lab::test::verifierZones(*this->act, this->kit, [](int, lab::fw::Deplacement& d) { lab::test::preparerCommeTenu(d); });
+    const auto& preparer = lab::test::preparationZones<typename TypeParam::Activite>;
+    lab::test::verifierZones(*this->act, this->kit, [&](int ecran, lab::fw::Deplacement& d) {
+        lab::test::preparerCommeTenu(d);
+        if (preparer) preparer(*this->act, ecran, d);
+    }, lab::test::zonesCoteMaison<typename TypeParam::Activite>);
 }
 
 TYPED_TEST_P(Contrat, TheBankIsLaidOutAsEveryBank)

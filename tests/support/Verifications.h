@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTransform>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -33,8 +34,9 @@ inline void verifierFormeBanque(const QString& texte)
     for (qsizetype i = 2; i + 1 < lignes.size(); ++i) {
         const QString& l = lignes[i];
         EXPECT_TRUE(devoir.match(l).hasMatch() || element.match(l).hasMatch()) << i + 1 << ": " << l.toStdString();
-        if (l.startsWith(u"\t\t<questionB>"_s))
+        if (l.startsWith(u"\t\t<questionB>"_s)) {
             EXPECT_EQ(lignes[i + 1], u"\t</devoir>"_s) << i + 1 << ": questionB is not the last field";
+        }
     }
 }
 
@@ -50,11 +52,14 @@ inline void centrerPartie(fw::Deplacement& d, QPointF centre)
 }
 
 // For every screen, every drag and every zone that names its target: the
-// dragged part drawn over the target's drawing is accepted, drawn one width
-// beside it (left or right) is not. `preparer` may put a prop in the state in
+// dragged part drawn over the target's drawing is accepted, drawn one box
+// width beside it (left or right, where the drag reaches) is not. A zone
+// open on the far side (a half-plane) is checked on the side of the prop's
+// home only, with `coteMaisonSeul`. `preparer` may put a prop in the state in
 // which it is carried (a hand holding its object) before the check.
 inline void verifierZones(fw::CoquilleActivite& act, TestKit& kit,
-                          const std::function<void(int ecran, fw::Deplacement&)>& preparer = {})
+                          const std::function<void(int ecran, fw::Deplacement&)>& preparer = {},
+                          bool coteMaisonSeul = false)
 {
     for (int k = 2; k < act.ecranQuestions(); ++k) {
         fw::Ecran* e = act.ecranObjet(k);
@@ -75,9 +80,14 @@ inline void verifierZones(fw::CoquilleActivite& act, TestKit& kit,
                 ASSERT_FALSE(partie.isEmpty());
                 centrerPartie(*d, cible.center());
                 EXPECT_TRUE(d->zoneAccepte(z)) << "a drop drawn over its target is refused";
-                const double ecart = cible.width() / 2 + partie.width() / 2 + 10;
+                // Clearly beside: the two boxes one box width apart, on
+                // either side the drag can bring it to.
+                const double ecart = (cible.width() + partie.width()) / 2 + std::max(cible.width(), partie.width());
+                const double maison = d->reglages().maison ? d->reglages().maison->x() - p->x() : 0;
                 for (double sens : {-1.0, 1.0}) {
+                    if (coteMaisonSeul && maison * sens < 0) continue;
                     centrerPartie(*d, cible.center() + QPointF(sens * ecart, 0));
+                    if (const auto& r = d->reglages().rectangle; r && !r->contains(p->x(), p->y())) continue;
                     EXPECT_FALSE(d->zoneAccepte(z)) << "a drop drawn beside its target lands (" << sens << ")";
                 }
                 p->setPosition(depart.x(), depart.y());
@@ -187,6 +197,16 @@ inline void preparerCommeTenu(fw::Deplacement& d)
     if (d.reglages().aLaPression) d.reglages().aLaPression(*p);
 }
 
+// What puts an activity's props in the state in which a drag carries them,
+// beyond what a press does (a hand's frame while it holds, a flame lit):
+// an activity whose zones need it specialises it.
+using PreparationZones = std::function<void(fw::CoquilleActivite&, int ecran, fw::Deplacement&)>;
+template <class A>
+inline const PreparationZones preparationZones = {};
+// The activity's zones are half-planes, checked beside on the home's side only.
+template <class A>
+inline constexpr bool zonesCoteMaison = false;
+
 // Every numbered text of the activity and the shell's closing lines.
 inline std::map<QString, QString> textesNumerotes(const fw::CoquilleActivite& act)
 {
@@ -217,10 +237,13 @@ inline void verifierTextes(fw::CoquilleActivite& act, TestKit& kit, const QStrin
             panneau->setText(texte);
             EXPECT_LE(panneau->textHeight(), panneau->textBox().height() + 0.5) << "cut in the panel: " << texte.toStdString();
         }
-        for (const QString signe : {QStringLiteral(":"), QStringLiteral("?"), QStringLiteral("!"), QStringLiteral(";")}) {
+        for (const QString& signe : {QStringLiteral(":"), QStringLiteral("?"), QStringLiteral("!"), QStringLiteral(";")}) {
             const bool cite = cites.contains(nom) && (signe == QStringLiteral("!") || signe == QStringLiteral(";"));
-            if (!cite) EXPECT_FALSE(texte.contains(QLatin1Char(' ') + signe)) << texte.toStdString();
-            if (texte.contains(signe) && !cite) EXPECT_TRUE(texte.contains(QChar(0x00A0) + signe)) << texte.toStdString();
+            if (cite) continue;
+            EXPECT_FALSE(texte.contains(QLatin1Char(' ') + signe)) << texte.toStdString();
+            if (texte.contains(signe)) {
+                EXPECT_TRUE(texte.contains(QChar(0x00A0) + signe)) << texte.toStdString();
+            }
         }
         EXPECT_FALSE(texte.contains(QStringLiteral("  "))) << texte.toStdString();
         if (texte.contains(QChar(0x2019))) typographiques << nom;
@@ -280,8 +303,9 @@ inline void verifierDisposition(fw::CoquilleActivite& act, TestKit& kit)
                     if (!isDrawn(p)) return;
                     for (const QRectF& b : imagesDessinees(p)) {
                         if (b.isEmpty() || b.width() >= 0.9 * Stage::kWidth) continue;
-                        if (!b.contains(lignes))
+                        if (!b.contains(lignes)) {
                             EXPECT_FALSE(b.intersects(lignes)) << p.path().toStdString() << " over the panel's lines";
+                        }
                         const QString sous = chevauchements(act, b);
                         EXPECT_TRUE(sous.isEmpty()) << p.path().toStdString() << " meets " << sous.toStdString();
                     }
@@ -295,13 +319,16 @@ inline void verifierDisposition(fw::CoquilleActivite& act, TestKit& kit)
         ASSERT_TRUE(kit.clickOn(QStringLiteral("bulle")));
         kit.move(1000, 630);
         kit.ticks(2);
+        verifier("the bubble open");
         const QRectF b = bulle->boundsIn(nullptr);
         EXPECT_TRUE(scene.contains(b)) << "the open bubble leaves the stage: " << b.x() << "," << b.y() << " " << b.width()
                                        << "x" << b.height();
         const QString sous = chevauchements(act, b);
         EXPECT_TRUE(sous.isEmpty()) << "the open bubble meets " << sous.toStdString();
         bulle->forEach([&](Prop& t) {
-            if (t.isText() && isDrawn(t)) EXPECT_LE(t.textHeight(), t.textBox().height() + 0.5) << "the bubble's text cut";
+            if (t.isText() && isDrawn(t)) {
+                EXPECT_LE(t.textHeight(), t.textBox().height() + 0.5) << "the bubble's text cut";
+            }
         });
         ASSERT_TRUE(kit.clickOn(QStringLiteral("bulle")));
         kit.ticks(1);

@@ -315,27 +315,28 @@ TEST_F(Drawing, PartialRedrawsFollowChildrenAndTheirParents)
 
 namespace {
 
-// The prop being dragged is drawn above a prop stacked over it, and back in
-// its place once dropped.
+// The prop being dragged is drawn above a prop stacked over it (a second
+// flask on the first, in another colour), and back below once dropped.
 TEST_F(Drawing, TheDraggedPropIsDrawnAboveWhatItCrosses)
 {
     toScreen2();
     Renderer r;
     PropRef flask = root().child("flacon");
-    PropRef lamp = root().child("lampe");
-    ASSERT_GT(root().childIndex(lamp), root().childIndex(flask));
+    PropRef autre = kit.scope()->create(QStringLiteral("Flask"));
+    ASSERT_TRUE(autre);
+    root().addChild(autre);
+    autre->gotoAndStop(flask->currentFrame());
+    autre->setPosition(flask->x(), flask->y());
     flask->setColor(0xff0000);
-    lamp->setColor(0x0000ff);
-    const QPointF c = flask->boundsIn(nullptr).center();
-    lamp->setPosition(lamp->x() + c.x() - lamp->boundsIn(nullptr).center().x(),
-                      lamp->y() + c.y() - lamp->boundsIn(nullptr).center().y());
-    auto auCentre = [&] { return pixel(r.snapshot(stage()), static_cast<int>(c.x()), static_cast<int>(c.y())); };
-    auto bleu = [](QColor k) { return k.blue() - k.red(); };
-    ASSERT_GT(bleu(auCentre()), 100) << "the lamp lies over the flask";
+    autre->setColor(0x0000ff);
+    // The water, nearly opaque.
+    auto eau = [&] { return pixel(r.snapshot(stage()), 300, 450); };
+    ASSERT_GT(eau().blue(), 200) << "the second flask lies over the first";
     flask->startDrag();
-    EXPECT_LT(bleu(auCentre()), -100) << "the dragged flask is drawn above the lamp";
+    EXPECT_GT(eau().red(), 200) << "the dragged flask is drawn above the other";
+    EXPECT_LT(eau().blue(), 80);
     stage().stopDrag();
-    EXPECT_GT(bleu(auCentre()), 100);
+    EXPECT_GT(eau().blue(), 200);
 }
 
 }

@@ -101,6 +101,6 @@ REGISTER_TYPED_TEST_SUITE_P(Contrat, EveryZoneTakesADropOverItsTargetAndNoneBesi
                             EveryOptionOpenedAgainShowsWhatItFirstShowed,
                             TheQuizAndResultsShowEveryTextWholeAndKeepTheirLayout);
 
-#define LAB_CONTRAT(Nom, Classe, module)                  \
-    using Lecon##Nom = lab::test::Lecon<Classe, module>; \
+#define LAB_CONTRAT(Nom, Classe, module)                           \
+    struct Lecon##Nom : lab::test::Lecon<Classe, module> {}; \
     INSTANTIATE_TYPED_TEST_SUITE_P(Nom, Contrat, Lecon##Nom)

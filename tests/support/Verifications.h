@@ -380,11 +380,13 @@ inline void verifierRetours(fw::CoquilleActivite& act, TestKit& kit)
 
 // Each drag a pupil can start on each screen, in turn: pressed on its dragged
 // part, carried half way to its first target (`pendant` then runs, the button
-// held), released over that target (`apres` runs).
+// held), released over that target (`apres` runs). At least one drag starts
+// on an activity that has drags.
 inline void parcourirGlissers(fw::CoquilleActivite& act, TestKit& kit,
                               const std::function<void(int, fw::Deplacement&)>& pendant,
                               const std::function<void(int, fw::Deplacement&)>& apres)
 {
+    int glissers = 0, tenus = 0;
     for (int k = 2; k < act.ecranQuestions(); ++k) {
         fw::Ecran* e = act.ecranObjet(k);
         if (!e || e->deplacements().empty()) continue;
@@ -410,12 +412,17 @@ inline void parcourirGlissers(fw::CoquilleActivite& act, TestKit& kit,
             kit.move(prise.x(), prise.y());
             kit.press();
             for (int i = 1; i <= 4; ++i) kit.move(prise.x() + (vers.x() - prise.x()) * i / 8, prise.y() + (vers.y() - prise.y()) * i / 8);
+            ++glissers;
+            if (kit.stage().dragged() == d->prop()) ++tenus;
             if (pendant) pendant(k, *d);
             for (int i = 5; i <= 8; ++i) kit.move(prise.x() + (vers.x() - prise.x()) * i / 8, prise.y() + (vers.y() - prise.y()) * i / 8);
             kit.release();
             kit.move(1000, 630);
             if (apres) apres(k, *d);
         }
+    }
+    if (glissers) {
+        EXPECT_GT(tenus, 0) << "no drag started of " << glissers << " pressed";
     }
 }
 

@@ -19,7 +19,10 @@ QByteArray pbkdf2Sha256(const QByteArray& motDePasse, const QByteArray& sel, int
 
 std::optional<Empreinte> lireEmpreinte(const QString& texte)
 {
-    static const QRegularExpression forme(QStringLiteral("\\A([1-9][0-9]{0,7})\\$((?:[0-9a-f]{2}){8,64})\\$([0-9a-f]{64})\\z"));
+    static const QRegularExpression forme(QStringLiteral("\\A([1-9][0-9]{0,7})\\$((?:[0-9a-f]{2}){%1,%2})\\$([0-9a-f]{%3})\\z")
+                                              .arg(kTailleSelMin)
+                                              .arg(kTailleSelMax)
+                                              .arg(2 * kTailleCle));
     const QRegularExpressionMatch m = forme.match(texte);
     if (!m.hasMatch()) return std::nullopt;
     Empreinte e;

@@ -16,6 +16,9 @@ struct Empreinte {
 inline constexpr int kIterationsParDefaut = 200000;
 inline constexpr int kIterationsMax = 10000000;
 inline constexpr int kTailleSel = 16;
+// The salts a setting may hold, in bytes.
+inline constexpr int kTailleSelMin = 8;
+inline constexpr int kTailleSelMax = 64;
 inline constexpr int kTailleCle = 32;
 
 // PBKDF2 with HMAC-SHA256 (RFC 8018, OpenSSL's libcrypto), `longueur` bytes

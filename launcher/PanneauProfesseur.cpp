@@ -8,11 +8,9 @@ namespace lab::lanceur {
 
 ConfigPanneau ConfigPanneau::lire(const Reglages& reglages)
 {
-    // The build checks both settings; these are for settings given by other means.
+    // The build checks both settings the same way; these are for settings given by other means.
     ConfigPanneau c{motdepasse::lireEmpreinte(reglages.empreinteMotDePasse), reglages.adresseSite};
-    if (!c.empreinte) qCWarning(lcRuntime) << "the teacher password setting is not iterations$salt$key: every password is refused";
-    if (!c.site.endsWith(QLatin1Char('/')) || !validWebAddress(c.site))
-        qCWarning(lcRuntime).noquote() << "the site address setting is not an http(s) address ending in /:" << c.site;
+    for (const QString& e : reglages.erreurs()) qCWarning(lcRuntime).noquote() << e;
     return c;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace lab::lanceur {
 
@@ -12,6 +13,11 @@ struct Reglages {
     QString adresseSite;
 
     static Reglages compiles();
+
+    // What is wrong with the two settings, one line each; empty when both are
+    // of their form. The build runs the same check (tools/reglages) and
+    // refuses a setting the launcher would refuse.
+    QStringList erreurs() const;
 };
 
 }

@@ -276,6 +276,8 @@ std::shared_ptr<Prop> Prop::instantiate(const Symbol& sym, Scope* scope, const I
     p->applyTweens();
     p->cueSounds(1);
     p->runFrameAction(1);
+    // Then to its authored start frame, playing on from there if it plays.
+    if (item && item->startFrame > 1) p->showFrame(item->startFrame);
     return p;
 }
 
@@ -370,6 +372,21 @@ void Prop::restore()
 {
     if (standIn_) return;
     auto guard = shared_from_this();
+    // First the authored state of the whole subtree, then each prop's frame
+    // action, children before their parent, as when they were made: the
+    // actions' changes to children (a label written, a part hidden) hold.
+    std::vector<std::shared_ptr<Prop>> restored;
+    restoreState(restored);
+    for (auto& p : restored) {
+        if (!p->symbol_ || (p.get() != this && !p->parent_)) continue;  // taken off by an earlier action
+        p->playing_ = p->symbol_->frames > 1 && p->symbol_->autoPlay;
+        p->runFrameAction(p->frame_);  // which may stop it
+    }
+}
+
+void Prop::restoreState(std::vector<std::shared_ptr<Prop>>& restored)
+{
+    auto me = shared_from_this();
     if (item_) {
         Pose p = parent_ ? item_->poseAt(parent_->frame_) : item_->pose;
         if (kind_ == Kind::Text) {
@@ -379,17 +396,34 @@ void Prop::restore()
         scripted_ = false;
         pose_ = p;
         visible_ = item_->visible;
+        mouseEnabled_ = kind_ == Kind::Text ? item_->text.mouse : true;
+        mouseChildren_ = true;
+        if (kind_ == Kind::Text) {
+            TextState& t = *text_;
+            t.w = item_->text.box.width();
+            t.h = item_->text.box.height();
+            t.text = item_->text.value;
+            t.dirty = true;
+            fitAutoSize();
+        }
         touch();
     }
     if (symbol_) {
-        showFrame(1);
-        if (!symbol_) return;  // a frame action took this prop apart
-        playing_ = symbol_->frames > 1 && symbol_->autoPlay;
+        const int start = item_ ? std::clamp(item_->startFrame, 1, symbol_->frames) : 1;
+        if (start != frame_) {
+            const int from = frame_;
+            frame_ = start;
+            syncChildren(from, start);
+            if (!symbol_) return;  // a new child's action took this prop apart
+            touch();
+            cueSounds(start);
+        }
         applyTweens();
     }
     const auto kids = children_;
     for (auto& c : kids)
-        if (c->item_ && c->parent_ == this) c->restore();
+        if (c->item_ && c->parent_ == this) c->restoreState(restored);
+    restored.push_back(std::move(me));
 }
 
 bool Prop::pristine() const

@@ -113,11 +113,13 @@ public:
     void bringToFront();
     const std::vector<std::shared_ptr<Prop>>& children() const { return children_; }
 
-    // Back to the state the library gives it on its parent's current frame:
-    // frame 1 (playing if its symbol plays), position, scale, rotation,
-    // opacity and visibility, and the same for its authored children. Texts,
-    // handlers, pointer flags and children that code added are kept; authored
-    // children that code took off are not made again.
+    // Back to the state the library gives it on its parent's current frame,
+    // as if made anew: its start frame (playing if its symbol plays),
+    // position, scale, rotation, opacity, visibility, pointer flags and, for a
+    // text field, its authored text and box; the same for its authored
+    // children; then the frame actions of all of them run, children first.
+    // Handlers and children that code added are kept; authored children that
+    // code took off are not made again.
     void restore();
 
     // --- transform and looks
@@ -259,6 +261,7 @@ private:
     friend class Scope;
     struct TextState;
     void showFrame(int f);
+    void restoreState(std::vector<std::shared_ptr<Prop>>& restored);
     void syncChildren(int from, int to);
     void applyTweens();
     void runFrameAction(int f);

@@ -4,6 +4,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include "platform/Log.h"
 #include "platform/Prop.h"
 #include "platform/Stage.h"
@@ -40,6 +41,59 @@ bool drawable(const QTransform& t)
         if (!std::isfinite(v)) return false;
     return true;
 }
+
+// Qt rasterises one long stroke of many crossing segments slowly (a signal
+// of 3 500 segments across a graph: 160 ms at 1920 x 1080). Opaque lines are
+// drawn in runs of a few segments instead, whose round caps meet as the round
+// joins did: the same picture in a few milliseconds. (Translucent runs would
+// darken where they overlap.)
+constexpr int kSegmentsParTrait = 8;
+
+void drawStroke(QPainter& g, const QPainterPath& path, const QTransform& world)
+{
+    const int n = path.elementCount();
+    bool lignes = n > kSegmentsParTrait + 1 && g.opacity() >= 1;
+    for (int i = 0; lignes && i < n; ++i) lignes = path.elementAt(i).isMoveTo() || path.elementAt(i).isLineTo();
+    if (!lignes) {
+        g.drawPath(world.map(path));
+        return;
+    }
+    thread_local std::vector<QPointF> trait;
+    trait.clear();
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            if (trait.size() > 1) g.drawPolyline(trait.data(), static_cast<int>(trait.size()));
+            trait.clear();
+        }
+        trait.push_back(world.map(QPointF(e.x, e.y)));
+        if (trait.size() == kSegmentsParTrait + 1) {
+            g.drawPolyline(trait.data(), static_cast<int>(trait.size()));
+            const QPointF dernier = trait.back();
+            trait.clear();
+            trait.push_back(dernier);
+        }
+    }
+    if (trait.size() > 1) g.drawPolyline(trait.data(), static_cast<int>(trait.size()));
+}
+
+// Strokes keep their width in stage pixels whatever the prop's scale.
+void drawStrokes(QPainter& g, const Graphics& gr, const QTransform& world, double alpha, double ds)
+{
+    for (const auto& s : gr.strokes()) {
+        if (s.path.elementCount() == 0 || s.alpha <= 0) continue;
+        QPen pen(rgb(s.color), s.width * ds);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        g.setOpacity(alpha * std::clamp(s.alpha, 0.0, 1.0));
+        g.setPen(pen);
+        g.setBrush(Qt::NoBrush);
+        drawStroke(g, s.path, world);
+    }
+}
+
+// Drawings of at least this many path elements are kept as rasters.
+constexpr int kElementsGardes = 64;
 
 QFont fontOf(const TextFormat& f)
 {
@@ -81,6 +135,49 @@ void Renderer::drawArt(QPainter& g, const Item& it, const QTransform& t, double 
     }
 }
 
+void Renderer::drawGraphics(QPainter& g, const Prop& p, const QTransform& world, double alpha, double ds)
+{
+    const Graphics& gr = *p.graphicsIfAny();
+    g.setTransform(QTransform());
+    int elements = 0;
+    double largeur = 0;
+    for (const auto& s : gr.strokes()) {
+        elements += s.path.elementCount();
+        largeur = std::max(largeur, s.width);
+    }
+    const QSize device(g.device()->width(), g.device()->height());
+    if (elements < kElementsGardes || world.type() == QTransform::TxProject || device.isEmpty()) {
+        drawStrokes(g, gr, world, alpha, ds);
+        return;
+    }
+    DessinGarde& d = dessins_[&p];
+    if (d.prop.lock().get() != &p || d.revision != gr.revision() || d.world != world || d.device != device ||
+        d.deviceScale != ds) {
+        // Changed since the last frame: drawn directly, kept only once it
+        // stays the same for a frame (one that changes on every frame never is).
+        d = DessinGarde{p.weak_from_this(), gr.revision(), world, device, ds, {}, {}};
+        drawStrokes(g, gr, world, alpha, ds);
+        return;
+    }
+    if (d.image.isNull()) {
+        // The strokes' device box, cut to the device, on whole pixels: the
+        // blit lands on the pixels a direct drawing would cover.
+        const double marge = largeur * ds / 2 + 2;
+        const QRectF boite = world.mapRect(gr.bounds()).adjusted(-marge, -marge, marge, marge) &
+                             QRectF(QPointF(0, 0), QSizeF(device));
+        const QRect zone = boite.toAlignedRect() & QRect(QPoint(0, 0), device);
+        if (zone.isEmpty()) return;
+        d.at = zone.topLeft();
+        d.image = QImage(zone.size(), QImage::Format_ARGB32_Premultiplied);
+        d.image.fill(Qt::transparent);
+        QPainter ip(&d.image);
+        ip.setRenderHints(g.renderHints());
+        drawStrokes(ip, gr, world * QTransform::fromTranslate(-zone.left(), -zone.top()), 1.0, ds);
+    }
+    g.setOpacity(alpha);
+    g.drawImage(d.at, d.image);
+}
+
 QTransform Renderer::stageToDevice(QSize target)
 {
     const double s = std::min(target.width() / Stage::kWidth, target.height() / Stage::kHeight);
@@ -94,6 +191,7 @@ QTransform Renderer::stageToDevice(QSize target)
 
 void Renderer::render(QPainter& painter, Stage& stage, QSize target)
 {
+    std::erase_if(dessins_, [](const auto& e) { return e.second.prop.expired(); });
     painter.fillRect(QRect(QPoint(0, 0), target), QColor(0x20, 0x24, 0x28));
     const QTransform dev = stageToDevice(target);
     painter.setTransform(dev);
@@ -203,20 +301,7 @@ void Renderer::drawProp(QPainter& g, const Prop& p, const QTransform& parentWorl
         }
     }
 
-    if (const Graphics* gr = p.graphicsIfAny(); gr && !gr->empty()) {
-        // Strokes keep their width in stage pixels whatever the prop's scale.
-        g.setTransform(QTransform());
-        for (const auto& s : gr->strokes()) {
-            if (s.path.elementCount() == 0 || s.alpha <= 0) continue;
-            QPen pen(rgb(s.color), s.width * ds);
-            pen.setCapStyle(Qt::RoundCap);
-            pen.setJoinStyle(Qt::RoundJoin);
-            g.setOpacity(alpha * std::clamp(s.alpha, 0.0, 1.0));
-            g.setPen(pen);
-            g.setBrush(Qt::NoBrush);
-            g.drawPath(world.map(s.path));
-        }
-    }
+    if (const Graphics* gr = p.graphicsIfAny(); gr && !gr->empty()) drawGraphics(g, p, world, alpha, ds);
 
     if (p.isText()) {
         const TextLayout& L = p.layout();

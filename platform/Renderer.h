@@ -2,6 +2,9 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QTransform>
+#include <memory>
+#include <unordered_map>
 #include "platform/ArtCache.h"
 
 class QPainter;
@@ -29,6 +32,19 @@ public:
     static constexpr int kMaxDepth = 512;
 private:
     void drawArt(QPainter& painter, const Item& item, const QTransform& itemToDevice, double alpha);
+    // A prop's drawing by code; one of many segments is kept as a raster of
+    // its last placement on the device and blitted while neither changes.
+    void drawGraphics(QPainter& painter, const Prop& prop, const QTransform& world, double alpha, double deviceScale);
+    struct DessinGarde {
+        std::weak_ptr<const Prop> prop;
+        unsigned revision = 0;
+        QTransform world;
+        QSize device;
+        double deviceScale = 0;
+        QImage image;
+        QPoint at;
+    };
+    std::unordered_map<const Prop*, DessinGarde> dessins_;
     ArtCache cache_;
     int depth_ = 0;
     bool tooDeepLogged_ = false;

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Wav.h"
 
 namespace lab {
 
@@ -220,6 +221,13 @@ struct Parser {
             return true;
         }
         if (k == QLatin1String("visible")) { it.visible = parseBool(v); return true; }
+        if (k == QLatin1String("frame") && it.kind == ItemKind::Child) {
+            bool good = false;
+            const int f = v.toInt(&good);
+            if (!good || f < 1) fault(QStringLiteral("bad frame %1").arg(v));
+            else it.startFrame = f;
+            return true;
+        }
         if (it.kind != ItemKind::Text) return false;
         TextSpec& t = it.text;
         if (k == QLatin1String("w")) return number(v, w0), true;
@@ -478,6 +486,11 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
                 if (cue.file.isEmpty()) continue;
                 if (!QFileInfo::exists(cue.file)) ps.fault(QStringLiteral("missing sound %1").arg(cue.file));
                 else if (!files::isRegularFile(cue.file)) ps.fault(QStringLiteral("sound %1 is not a regular file").arg(cue.file));
+                else if (const QString bad = files::wavProblem(cue.file); !bad.isEmpty()) {
+                    // Never handed to the player: it would play silence or garbage.
+                    ps.fault(QStringLiteral("sound %1 %2").arg(cue.file, bad));
+                    continue;
+                }
             }
             sym->sounds.push_back(cue);
         } else if (kw == QLatin1String("art") || kw == QLatin1String("place") || kw == QLatin1String("text")) {
@@ -596,6 +609,11 @@ bool Library::check()
             if (it.kind == ItemKind::Child && !symbols_.count(it.symbol)) {
                 qCWarning(lcAssets).noquote()
                     << QStringLiteral("%1:%2: unknown symbol %3").arg(sym->file).arg(it.line).arg(it.symbol);
+                ok = false;
+            } else if (it.kind == ItemKind::Child && it.startFrame > symbols_.at(it.symbol)->frames) {
+                qCWarning(lcAssets).noquote() << QStringLiteral("%1:%2: frame %3 beyond the %4 frames of %5")
+                                                     .arg(sym->file).arg(it.line).arg(it.startFrame)
+                                                     .arg(symbols_.at(it.symbol)->frames).arg(it.symbol);
                 ok = false;
             }
         }

@@ -66,6 +66,7 @@ struct Item {
     Pose pose;
     std::vector<Keyframe> keys;
     bool visible = true;
+    int startFrame = 1;  // child: the frame its instances start on (frame=)
     // art
     std::shared_ptr<SvgArt> art;
     QString element;  // SVG element id, or empty for the whole picture

@@ -9,6 +9,57 @@ namespace {
 // Deeper documents are refused: that keeps the tree's (recursive) destruction
 // shallow. Question banks nest a handful of levels.
 constexpr int maxDepth = 256;
+// The reader checks an element's attributes pairwise; no file of ours needs
+// many, so a start tag with more is refused before the reader sees it.
+constexpr int maxAttributes = 64;
+
+// The line of the first start tag with more than maxAttributes attributes
+// (counted as '=' outside quotes), or 0. Comments, CDATA, processing
+// instructions, declarations and end tags are skipped.
+int lineOfCrowdedTag(const QString& text)
+{
+    const qsizetype n = text.size();
+    int line = 1;
+    auto skipTo = [&](qsizetype& i, QLatin1String end) {
+        const qsizetype at = text.indexOf(end, i);
+        const qsizetype stop = at < 0 ? n : at + end.size();
+        for (; i < stop; ++i)
+            if (text[i] == QLatin1Char('\n')) ++line;
+    };
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\n')) ++line;
+        if (c != QLatin1Char('<')) {
+            ++i;
+            continue;
+        }
+        const QStringView rest = QStringView(text).mid(i);
+        if (rest.startsWith(QLatin1String("<!--"))) skipTo(i, QLatin1String("-->"));
+        else if (rest.startsWith(QLatin1String("<![CDATA["))) skipTo(i, QLatin1String("]]>"));
+        else if (rest.startsWith(QLatin1String("<?"))) skipTo(i, QLatin1String("?>"));
+        else if (rest.startsWith(QLatin1String("<!")) || rest.startsWith(QLatin1String("</"))) skipTo(i, QLatin1String(">"));
+        else {
+            const int tagLine = line;
+            int equals = 0;
+            QChar quote;
+            for (++i; i < n; ++i) {
+                const QChar t = text[i];
+                if (t == QLatin1Char('\n')) ++line;
+                if (!quote.isNull()) {
+                    if (t == quote) quote = QChar();
+                } else if (t == QLatin1Char('"') || t == QLatin1Char('\'')) {
+                    quote = t;
+                } else if (t == QLatin1Char('=')) {
+                    if (++equals > maxAttributes) return tagLine;
+                } else if (t == QLatin1Char('>')) {
+                    ++i;
+                    break;
+                }
+            }
+        }
+    }
+    return 0;
+}
 }
 
 QString XmlElement::attribute(const QString& name) const
@@ -40,6 +91,11 @@ const XmlElement& XmlElement::empty()
 bool XmlDocument::parse(const QString& text, const QString& path)
 {
     root_.reset();
+    if (const int crowded = lineOfCrowdedTag(text)) {
+        qCWarning(lcFiles).noquote().nospace()
+            << "XML refused: " << path << ":" << crowded << ": an element with more than " << maxAttributes << " attributes";
+        return false;
+    }
     QXmlStreamReader reader(text);
     std::unique_ptr<XmlElement> root;
     std::vector<XmlElement*> open;

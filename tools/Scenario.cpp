@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
+#include "platform/Files.h"
 #include "platform/Helpers.h"
 #include "platform/ModuleHost.h"
 #include "platform/Renderer.h"
@@ -338,12 +339,14 @@ bool Scenario::run(const QString& script, const QString& name)
 
 bool Scenario::runFile(const QString& path)
 {
+    // A regular file, capped, as the program reads its own: never a FIFO
+    // waited on or a device read without end.
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!files::isRegularFile(path) || QFileInfo(path).size() > files::kMaxTextBytes || !f.open(QIODevice::ReadOnly)) {
         error_ = QStringLiteral("cannot read %1").arg(path);
         return false;
     }
-    return run(QString::fromUtf8(f.readAll()), path);
+    return run(QString::fromUtf8(f.read(files::kMaxTextBytes)), path);
 }
 
 }

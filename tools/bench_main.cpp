@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <sys/resource.h>
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <vector>
 #include "platform/ModuleHost.h"
@@ -23,10 +24,13 @@ const char kUsage[] =
     "usage: bench MODULE [--script FILE] [--ticks N] [--size WxH] [--cycles C]\n"
     "Opens modules/MODULE.so headless (\"launcher\" for the launcher), plays the\n"
     "scenario FILE to the screen to measure (docs/scenarios.md), then runs N display\n"
-    "ticks (500 at least and by default) drawn at WxH (default 1920x1080) and prints\n"
+    "ticks (500 at least and by default) drawn at WxH (default 1920x1080; 16 to 8192\n"
+    "each) and prints\n"
     "the median and 99th percentile of the tick's update and draw, the cost of one\n"
-    "full-frame blit, the time from opening to the first drawn frame and the peak\n"
-    "resident memory; with --cycles, the resident memory over C loads and unloads.\n"
+    "full-frame blit, of a full redraw (the whole frame drawn again) and of a full\n"
+    "redraw at a size changed each time (as on resizing: nothing drawn before is\n"
+    "reused), the time from opening to the first drawn frame and the peak resident\n"
+    "memory; with --cycles, the resident memory over C loads and unloads.\n"
     "Build it without the sanitizers (build/, as scripts/run does) for real figures.\n";
 
 struct Stats {
@@ -50,10 +54,45 @@ long rssKb()
     return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
 }
 
-QString arg(const QStringList& args, const QString& name, const QString& fallback)
+// The options after the module; nothing when one is unknown, lacks its
+// value or holds a value out of its range.
+struct Options {
+    QString script;
+    int ticks = 500;
+    QSize size{1920, 1080};
+    int cycles = 0;
+};
+
+std::optional<Options> lireOptions(const QStringList& args)
 {
-    const int i = args.indexOf(name);
-    return i > 0 && i + 1 < args.size() ? args[i + 1] : fallback;
+    Options o;
+    const auto entier = [](const QString& t, int min, int max, int& v) {
+        bool ok = false;
+        v = t.toInt(&ok);
+        return ok && v >= min && v <= max;
+    };
+    for (int i = 2; i < args.size(); i += 2) {
+        if (i + 1 >= args.size()) return std::nullopt;
+        const QString& nom = args[i];
+        const QString& valeur = args[i + 1];
+        bool ok = false;
+        if (nom == QLatin1String("--script")) {
+            o.script = valeur;
+            ok = !valeur.isEmpty();
+        } else if (nom == QLatin1String("--ticks")) {
+            ok = entier(valeur, 1, 1000000, o.ticks);
+        } else if (nom == QLatin1String("--cycles")) {
+            ok = entier(valeur, 1, 100000, o.cycles);
+        } else if (nom == QLatin1String("--size")) {
+            const QStringList wh = valeur.split(QLatin1Char('x'));
+            int w = 0, h = 0;
+            ok = wh.size() == 2 && entier(wh[0], 16, 8192, w) && entier(wh[1], 16, 8192, h);
+            o.size = QSize(w, h);
+        }
+        if (!ok) return std::nullopt;
+    }
+    o.ticks = std::max(500, o.ticks);
+    return o;
 }
 
 }
@@ -73,11 +112,15 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString module = args[1];
-    const int ticks = std::max(500, arg(args, QStringLiteral("--ticks"), QStringLiteral("500")).toInt());
-    const QStringList wh = arg(args, QStringLiteral("--size"), QStringLiteral("1920x1080")).split(QLatin1Char('x'));
-    const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
-    const int cycles = arg(args, QStringLiteral("--cycles"), QStringLiteral("0")).toInt();
-    const QString script = arg(args, QStringLiteral("--script"), QString());
+    const std::optional<Options> options = lireOptions(args);
+    if (!options) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const int ticks = options->ticks;
+    const QSize size = options->size;
+    const int cycles = options->cycles;
+    const QString script = options->script;
 
     Scenario sc;
     Presenter presenter(sc.stage());
@@ -122,7 +165,30 @@ int main(int argc, char** argv)
         p.end();
         draw.push_back(ms(t));
     }
-    const Stats u = stats(update), d = stats(draw), b = stats(blits);
+    // The whole frame drawn again.
+    std::vector<double> full;
+    for (int i = 0; i < 100; ++i) {
+        QElapsedTimer t;
+        t.start();
+        QPainter p(&screen);
+        presenter.renderer().render(p, sc.stage(), size);
+        p.end();
+        full.push_back(ms(t));
+    }
+    // The same, one pixel larger or smaller each time: nothing drawn before is reused.
+    std::vector<double> resized;
+    const QSize other(size.width() - 1, size.height() - 1);
+    QImage screen2(other, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < 100; ++i) {
+        QImage& target = i % 2 ? screen : screen2;
+        QElapsedTimer t;
+        t.start();
+        QPainter p(&target);
+        presenter.renderer().render(p, sc.stage(), target.size());
+        p.end();
+        resized.push_back(ms(t));
+    }
+    const Stats u = stats(update), d = stats(draw), b = stats(blits), f = stats(full), r = stats(resized);
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
 
@@ -141,6 +207,8 @@ int main(int argc, char** argv)
                     return s;
                 }()).p99);
     std::printf("%-28s %10.3f %10.3f\n", "one full-frame blit", b.median, b.p99);
+    std::printf("%-28s %10.3f %10.3f\n", "full redraw", f.median, f.p99);
+    std::printf("%-28s %10.3f %10.3f\n", "full redraw, resized", r.median, r.p99);
     std::printf("%-28s %10.2f\n", "draw / blit (median)", b.median > 0 ? d.median / b.median : 0.0);
     std::printf("%-28s %10.1f ms\n", "open to first frame", openMs);
     std::printf("%-28s %10.1f MB\n", "peak resident memory", ru.ru_maxrss / 1024.0);

@@ -1,12 +1,17 @@
 #include <QCoreApplication>
+#include <QStringConverter>
 #include <QStringList>
-#include <QTextStream>
 #include <cstdio>
 #include "launcher/MotDePasse.h"
 
 // passwordhash [--iterations N] < password: prints the launcher's teacher
 // password setting (iterations$salt_hex$key_hex) for the password read from
-// standard input, its first line without the line ending.
+// standard input, its first line without the line ending: UTF-8, as the
+// launcher's field gives it, of at most kLongueurMax bytes.
+namespace {
+constexpr int kLongueurMax = 1024;
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -21,13 +26,28 @@ int main(int argc, char** argv)
         }
     }
     QByteArray line;
-    for (int c; (c = std::getchar()) != EOF && c != '\n';) line.append(static_cast<char>(c));
+    bool fin = false;
+    for (int c; !fin && (c = std::getchar()) != EOF;) {
+        if (c == '\n') fin = true;
+        else if (line.size() == kLongueurMax + 1) break;
+        else line.append(static_cast<char>(c));
+    }
     if (line.endsWith('\r')) line.chop(1);
+    if (line.size() > kLongueurMax) {
+        std::fprintf(stderr, "passwordhash: the password is longer than %d bytes\n", kLongueurMax);
+        return 1;
+    }
     if (line.isEmpty()) {
         std::fprintf(stderr, "passwordhash: no password on standard input\n");
         return 1;
     }
-    const auto e = lab::motdepasse::creerEmpreinte(QString::fromUtf8(line), iterations);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString motDePasse = utf8.decode(line);
+    if (utf8.hasError()) {
+        std::fprintf(stderr, "passwordhash: the password is not UTF-8 text (the launcher could never be given it)\n");
+        return 1;
+    }
+    const auto e = lab::motdepasse::creerEmpreinte(motDePasse, iterations);
     std::printf("%s\n", qPrintable(lab::motdepasse::ecrireEmpreinte(e)));
     return 0;
 }

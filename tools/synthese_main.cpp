@@ -16,17 +16,22 @@
 //     the same, written nowhere: a source for pictures only.
 //   courbe FILE.svg source=NAME debut=S duree=S largeur=PX hauteur=PX
 //       [f=HZ] [couleur=#rrggbb] [epaisseur=PX] [cadre=0|1]
-//       [axeX="t (ms)" echelleX=V graduations=N] [axeY="tension"]
+//       [axeX="t (ms)"] [echelleX=V graduations=N] [axeY="tension"]
 //     the samples of the source from `debut` over `duree`, across `largeur`,
 //     the source's peak at 45 % of `hauteur` from the middle; origin at the
 //     left end of the zero line. `f` draws the same harmonic table at another
-//     frequency. With `axeX` the picture has graduated axes: N intervals
-//     labelled 0 to `echelleX`. A FILE ending in .txt gets the curve as
+//     frequency. With `axeX` or `graduations` the picture has graduated
+//     axes: N intervals labelled 0 to `echelleX`, named by `axeX` and `axeY`
+//     where given. A FILE ending in .txt gets the curve as
 //     numbers instead: `points` + 1 values of y over `duree`.
+#include <sys/stat.h>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -38,6 +43,8 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// A table is read whole, as the program reads its assets: a regular file, capped.
+constexpr long long kTailleTableMax = 1 << 20;
 
 using Options = std::map<std::string, std::string>;
 
@@ -72,18 +79,104 @@ struct Erreur {
     std::string quoi;
 };
 
+// What a key takes: a number within [min, max] (a whole one where `entier`),
+// a list of such numbers, or a text.
+struct Cle {
+    const char* nom;
+    enum Sorte { Nombre, Entier, Liste, Texte, Couleur } sorte;
+    double min = 0, max = 0;
+};
+
+// The keys of each kind of line, with their ranges.
+const std::vector<Cle>& clesSon()
+{
+    static const std::vector<Cle> c = {
+        {"secondes", Cle::Nombre, 0.001, 30},  {"taux", Cle::Entier, 100, 96000},
+        {"f", Cle::Nombre, 0, 20000},          {"harmoniques", Cle::Liste, 0, 10},
+        {"attaque", Cle::Nombre, 0, 30},       {"extinction", Cle::Nombre, 0, 30},
+        {"souffle", Cle::Nombre, 0, 10},       {"lissage", Cle::Nombre, 0, 0.999},
+        {"derive", Cle::Nombre, 0, 1000},      {"graine", Cle::Entier, 0, 4294967295.0},
+        {"volume", Cle::Nombre, 0, 1},
+    };
+    return c;
+}
+
+const std::vector<Cle>& clesCourbe()
+{
+    static const std::vector<Cle> c = {
+        {"source", Cle::Texte},                {"debut", Cle::Nombre, 0, 30},
+        {"duree", Cle::Nombre, 0.00001, 30},   {"largeur", Cle::Nombre, 1, 4096},
+        {"hauteur", Cle::Nombre, 1, 4096},     {"f", Cle::Nombre, 0, 20000},
+        {"couleur", Cle::Couleur},             {"epaisseur", Cle::Nombre, 0.1, 20},
+        {"cadre", Cle::Entier, 0, 1},          {"axeX", Cle::Texte},
+        {"echelleX", Cle::Nombre, -1e6, 1e6},  {"graduations", Cle::Entier, 1, 100},
+        {"axeY", Cle::Texte},                  {"points", Cle::Entier, 1, 100000},
+    };
+    return c;
+}
+
+std::string plage(const Cle& c)
+{
+    std::ostringstream o;
+    o << (c.sorte == Cle::Entier ? "a whole number from " : c.sorte == Cle::Liste ? "numbers separated by commas, each from "
+                                                                                  : "a number from ")
+      << c.min << " to " << c.max;
+    return o.str();
+}
+
+bool lireNombre(const std::string& t, double& v)
+{
+    if (t.empty() || t.size() > 40) return false;
+    char* fin = nullptr;
+    errno = 0;
+    v = std::strtod(t.c_str(), &fin);
+    return errno == 0 && fin == t.c_str() + t.size() && std::isfinite(v);
+}
+
+// Checks every option of a line against its kind's keys: an unknown key, a
+// value out of its range or not of its form is refused with the allowed range.
+void verifierOptions(const Options& o, const std::vector<Cle>& cles)
+{
+    for (const auto& [cle, valeur] : o) {
+        const auto it = std::find_if(cles.begin(), cles.end(), [&](const Cle& c) { return cle == c.nom; });
+        if (it == cles.end()) {
+            std::string liste;
+            for (const Cle& c : cles) liste += (liste.empty() ? "" : ", ") + std::string(c.nom);
+            throw Erreur{"unknown key " + cle + " (the keys are " + liste + ")"};
+        }
+        const Cle& c = *it;
+        if (c.sorte == Cle::Texte) continue;
+        if (c.sorte == Cle::Couleur) {
+            const bool ok = valeur.size() == 7 && valeur[0] == '#' &&
+                            std::all_of(valeur.begin() + 1, valeur.end(), [](char x) { return std::isxdigit(static_cast<unsigned char>(x)); });
+            if (!ok) throw Erreur{cle + "=" + valeur + ": not a colour #rrggbb"};
+            continue;
+        }
+        std::vector<std::string> parts;
+        if (c.sorte == Cle::Liste) {
+            std::stringstream ss(valeur);
+            std::string part;
+            while (std::getline(ss, part, ',')) parts.push_back(part);
+            if (valeur.empty() || valeur.back() == ',' || parts.empty() || parts.size() > 64)
+                throw Erreur{cle + "=" + valeur + ": 1 to 64 " + plage(c)};
+        } else {
+            parts.push_back(valeur);
+        }
+        for (const std::string& p : parts) {
+            double v = 0;
+            const bool ok = lireNombre(p, v) && v >= c.min && v <= c.max && (c.sorte != Cle::Entier || v == std::floor(v));
+            if (!ok) throw Erreur{cle + "=" + valeur + ": " + plage(c)};
+        }
+    }
+}
+
+// A checked number (verifierOptions has run on the line).
 double nombre(const Options& o, const std::string& cle, double defaut)
 {
     auto it = o.find(cle);
-    if (it == o.end()) return defaut;
-    try {
-        size_t n = 0;
-        double v = std::stod(it->second, &n);
-        if (n != it->second.size() || !std::isfinite(v)) throw Erreur{cle};
-        return v;
-    } catch (const std::exception&) {
-        throw Erreur{"bad number for " + cle + ": " + it->second};
-    }
+    double v = defaut;
+    if (it != o.end() && !lireNombre(it->second, v)) throw Erreur{"bad number for " + cle};
+    return v;
 }
 
 std::string texte(const Options& o, const std::string& cle, const std::string& defaut = {})
@@ -97,7 +190,9 @@ std::vector<double> liste(const Options& o, const std::string& cle)
     std::vector<double> v;
     std::stringstream ss(texte(o, cle));
     std::string part;
-    while (std::getline(ss, part, ',')) v.push_back(std::stod(part));
+    double x = 0;
+    while (std::getline(ss, part, ','))
+        if (lireNombre(part, x)) v.push_back(x);
     return v;
 }
 
@@ -111,6 +206,7 @@ struct Table {
 
 Table lireTable(const Options& o)
 {
+    verifierOptions(o, clesSon());
     Table t;
     t.secondes = nombre(o, "secondes", 1);
     t.taux = nombre(o, "taux", 22050);
@@ -123,7 +219,9 @@ Table lireTable(const Options& o)
     t.volume = nombre(o, "volume", 0.8);
     t.graine = static_cast<unsigned>(nombre(o, "graine", 1));
     t.harmoniques = liste(o, "harmoniques");
-    if (t.secondes <= 0 || t.secondes > 30 || t.taux < 100 || t.taux > 96000) throw Erreur{"bad length or rate"};
+    if (t.attaque > t.secondes || t.extinction > t.secondes) throw Erreur{"attaque and extinction each at most secondes"};
+    if ((t.f + t.derive) * std::max<size_t>(1, t.harmoniques.size()) >= t.taux / 2)
+        throw Erreur{"the highest harmonic must stay below half of taux"};
     return t;
 }
 
@@ -170,13 +268,11 @@ std::vector<double> synthetiser(const Table& t)
     return s;
 }
 
-void ecrire16(std::ofstream& f, std::uint16_t v) { f.put(char(v & 0xff)); f.put(char(v >> 8)); }
-void ecrire32(std::ofstream& f, std::uint32_t v) { for (int i = 0; i < 4; ++i) f.put(char((v >> (8 * i)) & 0xff)); }
+void ecrire16(std::ostream& f, std::uint16_t v) { f.put(char(v & 0xff)); f.put(char(v >> 8)); }
+void ecrire32(std::ostream& f, std::uint32_t v) { for (int i = 0; i < 4; ++i) f.put(char((v >> (8 * i)) & 0xff)); }
 
-void ecrireWav(const std::string& chemin, const std::vector<double>& s, double taux)
+void ecrireWav(std::ostream& f, const std::vector<double>& s, double taux)
 {
-    std::ofstream f(chemin, std::ios::binary);
-    if (!f) throw Erreur{"cannot write " + chemin};
     const auto octets = static_cast<std::uint32_t>(s.size() * 2);
     f.write("RIFF", 4);
     ecrire32(f, 36 + octets);
@@ -226,14 +322,14 @@ std::string echapper(const std::string& t)
     return r;
 }
 
-void ecrireCourbe(const std::string& chemin, const std::vector<double>& s, double taux, double pic, const Options& o)
+void ecrireCourbe(std::ostream& f, const std::vector<double>& s, double taux, double pic, const Options& o)
 {
     const double debut = nombre(o, "debut", 0), duree = nombre(o, "duree", 0.02);
     const double w = nombre(o, "largeur", 300), h = nombre(o, "hauteur", 80);
     const std::string couleur = texte(o, "couleur", "#1f6fd1");
     const double epaisseur = nombre(o, "epaisseur", 1.5);
     const std::string axeX = texte(o, "axeX"), axeY = texte(o, "axeY");
-    const bool axes = !axeX.empty();
+    const bool axes = !axeX.empty() || o.count("graduations");
     const bool cadre = nombre(o, "cadre", 0) != 0;
     if (w <= 0 || h <= 0 || duree <= 0) throw Erreur{"bad curve size"};
 
@@ -251,8 +347,6 @@ void ecrireCourbe(const std::string& chemin, const std::vector<double>& s, doubl
     }
     const double marge = axes ? 34 : epaisseur + 1;
     const double bas = h / 2 + (axes ? 30 : marge), haut = h / 2 + (axes ? 22 : marge);
-    std::ofstream f(chemin);
-    if (!f) throw Erreur{"cannot write " + chemin};
     f << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << fixe(-marge) << ' ' << fixe(-haut) << ' '
       << fixe(w + 2 * marge) << ' ' << fixe(haut + bas) << "\" width=\"" << fixe(w + 2 * marge) << "\" height=\""
       << fixe(haut + bas) << "\">\n";
@@ -279,7 +373,8 @@ void ecrireCourbe(const std::string& chemin, const std::vector<double>& s, doubl
         f << "  <g font-family=\"DejaVu Sans\" font-size=\"10\" fill=\"#1f2933\" text-anchor=\"middle\">\n";
         for (int i = 0; i <= n; ++i)
             f << "    <text x=\"" << fixe(w * i / n) << "\" y=\"" << fixe(yAxe + 14) << "\">" << etiquette(echelle * i / n) << "</text>\n";
-        f << "    <text x=\"" << fixe(w) << "\" y=\"" << fixe(yAxe + 25) << "\" text-anchor=\"end\">" << echapper(axeX) << "</text>\n";
+        if (!axeX.empty())
+            f << "    <text x=\"" << fixe(w) << "\" y=\"" << fixe(yAxe + 25) << "\" text-anchor=\"end\">" << echapper(axeX) << "</text>\n";
         if (!axeY.empty())
             f << "    <text x=\"6\" y=\"" << fixe(-h / 2 - 8) << "\" text-anchor=\"start\">" << echapper(axeY) << "</text>\n";
         f << "  </g>\n";
@@ -291,14 +386,12 @@ void ecrireCourbe(const std::string& chemin, const std::vector<double>& s, doubl
 
 // The same curve as numbers, for code that draws it itself: `points` + 1
 // values of y (pixels, downwards) evenly over `duree`, 20 a line.
-void ecrireDonnees(const std::string& chemin, const std::vector<double>& s, double taux, double pic, const Options& o)
+void ecrireDonnees(std::ostream& f, const std::vector<double>& s, double taux, double pic, const Options& o)
 {
     const double debut = nombre(o, "debut", 0), duree = nombre(o, "duree", 0.02);
     const double h = nombre(o, "hauteur", 80);
     const int points = static_cast<int>(nombre(o, "points", 1000));
     if (points < 1 || points > 1000000 || duree <= 0) throw Erreur{"bad curve size"};
-    std::ofstream f(chemin);
-    if (!f) throw Erreur{"cannot write " + chemin};
     for (int i = 0; i <= points; ++i) {
         const double pos = (debut + duree * i / points) * taux;
         const auto k = static_cast<long>(std::floor(pos));
@@ -311,6 +404,60 @@ void ecrireDonnees(const std::string& chemin, const std::vector<double>& s, doub
     f << '\n';
 }
 
+// The table's text, read as the program reads an asset: a regular file, capped.
+std::string lireFichierTable(const std::string& chemin)
+{
+    struct stat st {};
+    if (::stat(chemin.c_str(), &st) != 0) throw Erreur{"cannot read: " + std::string(std::strerror(errno))};
+    if (!S_ISREG(st.st_mode)) throw Erreur{"not a regular file"};
+    if (st.st_size > kTailleTableMax) throw Erreur{"larger than " + std::to_string(kTailleTableMax) + " bytes"};
+    std::ifstream in(chemin, std::ios::binary);
+    if (!in) throw Erreur{"cannot read"};
+    std::string t(static_cast<size_t>(st.st_size), '\0');
+    in.read(t.data(), static_cast<std::streamsize>(t.size()));
+    t.resize(static_cast<size_t>(in.gcount()));
+    return t;
+}
+
+std::vector<Ligne> lireLignes(const std::string& texteTable, int& numero)
+{
+    std::vector<Ligne> lignes;
+    std::istringstream in(texteTable);
+    std::string l;
+    numero = 0;
+    while (std::getline(in, l)) {
+        ++numero;
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        // A comment starts at a '#' that begins a word outside quotes.
+        bool dans = false;
+        for (size_t i = 0; i < l.size(); ++i) {
+            if (l[i] == '"') dans = !dans;
+            if (!dans && l[i] == '#' && (i == 0 || l[i - 1] == ' ' || l[i - 1] == '\t')) {
+                l.resize(i);
+                break;
+            }
+        }
+        auto m = mots(l);
+        if (m.empty()) continue;
+        if (m.size() < 2) throw Erreur{"a name is missing"};
+        Ligne li{m[0], m[1], {}, numero};
+        if (li.genre != "son" && li.genre != "signal" && li.genre != "courbe")
+            throw Erreur{"unknown line kind " + li.genre + " (son, signal or courbe)"};
+        for (size_t i = 2; i < m.size(); ++i) {
+            auto eg = m[i].find('=');
+            if (eg == std::string::npos || eg == 0) throw Erreur{"not an option key=value: " + m[i]};
+            const std::string cle = m[i].substr(0, eg);
+            if (li.options.count(cle)) throw Erreur{"key " + cle + " given twice"};
+            li.options[cle] = m[i].substr(eg + 1);
+        }
+        const bool nomSur = li.nom.find('/') == std::string::npos && li.nom.find("..") == std::string::npos &&
+                            li.nom.find('\\') == std::string::npos && li.nom[0] != '.';
+        if (!nomSur) throw Erreur{"bad name " + li.nom};
+        lignes.push_back(std::move(li));
+    }
+    return lignes;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -320,53 +467,57 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string table = argv[1], dossier = argv[2];
-    std::ifstream in(table);
-    if (!in) {
-        std::cerr << table << ": cannot read\n";
+    struct stat st {};
+    if (::stat(dossier.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        std::cerr << dossier << ": not a folder\n";
         return 1;
     }
-    std::map<std::string, Table> tables;
-    std::string l;
+    // Every line is checked before anything is made; then each file is made
+    // and written beside its place, renamed over it once whole.
     int numero = 0;
     try {
-        while (std::getline(in, l)) {
-            ++numero;
-            // A comment starts at a '#' that begins a word outside quotes.
-            bool dans = false;
-            for (size_t i = 0; i < l.size(); ++i) {
-                if (l[i] == '"') dans = !dans;
-                if (!dans && l[i] == '#' && (i == 0 || l[i - 1] == ' ' || l[i - 1] == '\t')) {
-                    l.resize(i);
-                    break;
-                }
+        const std::string texteTable = lireFichierTable(table);
+        const std::vector<Ligne> lignes = lireLignes(texteTable, numero);
+        std::map<std::string, Table> tables;
+        for (const Ligne& li : lignes) {
+            numero = li.numero;
+            if (li.genre == "courbe") {
+                verifierOptions(li.options, clesCourbe());
+                if (!tables.count(texte(li.options, "source")))
+                    throw Erreur{"unknown source " + texte(li.options, "source") + " (a son or signal line above)"};
+            } else {
+                tables[li.nom] = lireTable(li.options);
             }
-            auto m = mots(l);
-            if (m.empty()) continue;
-            if (m.size() < 2) throw Erreur{"a name is missing"};
-            Ligne li{m[0], m[1], {}, numero};
-            for (size_t i = 2; i < m.size(); ++i) {
-                auto eg = m[i].find('=');
-                if (eg == std::string::npos) throw Erreur{"not an option: " + m[i]};
-                li.options[m[i].substr(0, eg)] = m[i].substr(eg + 1);
-            }
-            if (li.nom.find('/') != std::string::npos || li.nom.find("..") != std::string::npos) throw Erreur{"bad name"};
+        }
+        for (const Ligne& li : lignes) {
+            numero = li.numero;
+            std::ostringstream f(std::ios::binary);
             if (li.genre == "son" || li.genre == "signal") {
-                Table t = lireTable(li.options);
-                tables[li.nom] = t;
-                if (li.genre == "son") ecrireWav(dossier + "/" + li.nom, synthetiser(t), t.taux);
-            } else if (li.genre == "courbe") {
-                auto it = tables.find(texte(li.options, "source"));
-                if (it == tables.end()) throw Erreur{"unknown source"};
-                Table t = it->second;
+                const Table& t = tables[li.nom];
+                const auto s = synthetiser(t);
+                if (std::none_of(s.begin(), s.end(), [](double v) { return v != 0; })) throw Erreur{"the sound is silent"};
+                if (li.genre == "signal") continue;
+                ecrireWav(f, s, t.taux);
+            } else {
+                Table t = tables[texte(li.options, "source")];
                 double pic = 0;
                 for (double v : synthetiser(t)) pic = std::max(pic, std::fabs(v));
                 if (li.options.count("f")) t.f = nombre(li.options, "f", t.f);
                 const auto s = synthetiser(t);
                 const bool donnees = li.nom.size() > 4 && li.nom.compare(li.nom.size() - 4, 4, ".txt") == 0;
-                if (donnees) ecrireDonnees(dossier + "/" + li.nom, s, t.taux, pic, li.options);
-                else ecrireCourbe(dossier + "/" + li.nom, s, t.taux, pic, li.options);
-            } else {
-                throw Erreur{"unknown line kind " + li.genre};
+                if (donnees) ecrireDonnees(f, s, t.taux, pic, li.options);
+                else ecrireCourbe(f, s, t.taux, pic, li.options);
+            }
+            const std::string octets = f.str();
+            const std::string chemin = dossier + "/" + li.nom, provisoire = chemin + ".part";
+            bool ok = false;
+            {
+                std::ofstream sortie(provisoire, std::ios::binary | std::ios::trunc);
+                ok = sortie && sortie.write(octets.data(), static_cast<std::streamsize>(octets.size())) && sortie.flush();
+            }
+            if (!ok || std::rename(provisoire.c_str(), chemin.c_str()) != 0) {
+                std::remove(provisoire.c_str());
+                throw Erreur{"cannot write " + chemin};
             }
         }
     } catch (const Erreur& e) {

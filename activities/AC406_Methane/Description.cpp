@@ -123,7 +123,6 @@ DescriptionActivite descriptionMethane(AC406_Methane& a)
     // The index burner turns blue while an option is hovered.
     d.apercuSurvol = ApercuSurvol{.prop = u"bunsen0"_s};
     d.miseEnPlaceIndex = [&a] {
-        a.prop(u"paillasse"_s)->gotoAndStop(6);
         a.prop(u"bunsen0"_s)->gotoAndStop(1);
         a.prop(u"bunsen0.vanne"_s)->gotoAndStop(2);
     };

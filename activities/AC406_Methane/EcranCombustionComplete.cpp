@@ -112,26 +112,21 @@ EcranCombustionComplete::EcranCombustionComplete(CoquilleActivite& a) : Ecran(a)
     // before the valve hand has shut the gas off.
     const auto pinceTient = [this] { return prop(u"mainPinceCoupel"_s)->currentFrame() >= kPriseTenue; };
     vivants_.ligne(u"allumettes"_s, aEtapes({0}), {{Over, this, &E::allumer}})
-        .ligne(u"mainAllum"_s, aEtapes({1}), {{Press, &allumette, &Deplacement::presser}, {Release, &allumette, &Deplacement::relacher}})
+        .ligne(u"mainAllum"_s, aEtapes({1}), {{Press, &allumette, &Deplacement::presser}})
         .ligne(u"soucoupe"_s, aEtapes({3}), {{Over, this, &E::prendreSoucoupe}})
         .ligne(u"mainPinceCoupel"_s, [e = aEtapes({4, 7}), pinceTient] { return e() && pinceTient(); },
-               {{Press, &coupelle, &Deplacement::presser}, {Release, &coupelle, &Deplacement::relacher}})
+               {{Press, &coupelle, &Deplacement::presser}})
         .ligne(u"sulfateBlanc"_s, aEtapes({9}), {{Over, this, &E::prendreSulfate}})
-        .ligne(u"mainSulfate"_s, aEtapes({10}), {{Press, &cuillere, &Deplacement::presser}, {Release, &cuillere, &Deplacement::relacher}})
+        .ligne(u"mainSulfate"_s, aEtapes({10}), {{Press, &cuillere, &Deplacement::presser}})
         .ligne(u"tube"_s, aEtapes({11}), {{Over, this, &E::prendreTube}})
-        .ligne(u"mainPinceTub"_s, aEtapes({13, 15}), {{Press, &tube, &Deplacement::presser}, {Release, &tube, &Deplacement::relacher}})
+        .ligne(u"mainPinceTub"_s, aEtapes({13, 15}), {{Press, &tube, &Deplacement::presser}})
         .ligne(u"bouteille"_s, [this] { return etape == 17 && derniereImage(prop(u"mainBunsen"_s)); },
-               {{Over, this, &E::prendreBouteille}, {Press, &bouteille, &Deplacement::presser}, {Release, &bouteille, &Deplacement::relacher}});
+               {{Over, this, &E::prendreBouteille}, {Press, &bouteille, &Deplacement::presser}});
 }
 
 void EcranCombustionComplete::initialiserImg()
 {
-    restaurerTout();
-    prop(u"paillasse"_s)->gotoAndStop(6);
-    prop(u"mainSulfate.main.cuillere.sulfate"_s)->setVisible(false);  // the spoon comes empty
-    PropRef mainSulfate = prop(u"mainSulfate"_s);
-    mainSulfate->setMouseEnabled(true);
-    mainSulfate->setMouseChildren(true);
+    restaurerTout();  // the spoon comes empty, its hand takes the pointer again
     etape = 0;
     actionFin = false;
 }
@@ -154,28 +149,26 @@ void EcranCombustionComplete::tournerVanne(bool ouverte)
 
 void EcranCombustionComplete::actualiserImg(Event&)
 {
-    PropRef mainAllum = prop(u"mainAllum"_s);
-    PropRef mainBunsen = prop(u"mainBunsen"_s);
-    PropRef mainPinceCoupel = prop(u"mainPinceCoupel"_s);
-    PropRef pinceCoupelle = prop(u"mainPinceCoupel.main0"_s);
-    PropRef soucoupe = prop(u"soucoupe"_s);
-    PropRef mainSulfate = prop(u"mainSulfate"_s);
-    PropRef cuillere = prop(u"mainSulfate.main"_s);
-    PropRef mainPinceTub = prop(u"mainPinceTub"_s);
-    PropRef pinceTube = prop(u"mainPinceTub.main0"_s);
-    PropRef tube = prop(u"tube"_s);
-    PropRef bouteille = prop(u"bouteille"_s);
+    PropRef mainAllum = mainAllum_();
+    PropRef mainBunsen = mainBunsen_();
+    PropRef mainPinceCoupel = mainPinceCoupel_();
+    PropRef pinceCoupelle = pinceCoupelle_();
+    PropRef soucoupe = soucoupe_();
+    PropRef mainSulfate = mainSulfate_();
+    PropRef cuillere = cuillere_();
+    PropRef mainPinceTub = mainPinceTub_();
+    PropRef pinceTube = pinceTube_();
+    PropRef tube = tube_();
+    PropRef bouteille = bouteille_();
 
-    // Separate rows, in ascending order: a row that moves the step on lets
-    // the next one run in the same tick.
     if (etape == 0) {
         lignes("message201", vide, "message202", vide);
         if (derniereImage(mainAllum)) etape = 1;
     }
     if (etape == 1) {
         mainAllum->gotoAndStop(mainAllum->totalFrames());
-        prop(u"mainAllum.main0"_s)->gotoAndStop(2);
-        prop(u"mainAllum.main0.allumette"_s)->gotoAndStop(2);
+        mainAllumMain0_()->gotoAndStop(2);
+        mainAllumMain0Allumette_()->gotoAndStop(2);
         if (mainAllum->x() < kVersLeBec) {
             tournerVanne(true);
         } else {
@@ -227,7 +220,7 @@ void EcranCombustionComplete::actualiserImg(Event&)
         pinceCoupelle->gotoAndStop(pinceCoupelle->totalFrames());
         if (derniereImage(mainSulfate)) {
             mainSulfate->stop();
-            prop(u"sulfateBlanc"_s)->gotoAndStop(2);
+            sulfateBlanc_()->gotoAndStop(2);
             etape = 10;
         }
     }

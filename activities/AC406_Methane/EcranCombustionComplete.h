@@ -20,6 +20,21 @@ public:
     void prendreBouteille(lab::Event& e);
 
 private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran mainAllum_{*this, QStringLiteral("mainAllum")};
+    lab::fw::PropEcran mainBunsen_{*this, QStringLiteral("mainBunsen")};
+    lab::fw::PropEcran mainPinceCoupel_{*this, QStringLiteral("mainPinceCoupel")};
+    lab::fw::PropEcran pinceCoupelle_{*this, QStringLiteral("mainPinceCoupel.main0")};
+    lab::fw::PropEcran soucoupe_{*this, QStringLiteral("soucoupe")};
+    lab::fw::PropEcran mainSulfate_{*this, QStringLiteral("mainSulfate")};
+    lab::fw::PropEcran cuillere_{*this, QStringLiteral("mainSulfate.main")};
+    lab::fw::PropEcran mainPinceTub_{*this, QStringLiteral("mainPinceTub")};
+    lab::fw::PropEcran pinceTube_{*this, QStringLiteral("mainPinceTub.main0")};
+    lab::fw::PropEcran tube_{*this, QStringLiteral("tube")};
+    lab::fw::PropEcran bouteille_{*this, QStringLiteral("bouteille")};
+    lab::fw::PropEcran mainAllumMain0_{*this, QStringLiteral("mainAllum.main0")};
+    lab::fw::PropEcran mainAllumMain0Allumette_{*this, QStringLiteral("mainAllum.main0.allumette")};
+    lab::fw::PropEcran sulfateBlanc_{*this, QStringLiteral("sulfateBlanc")};
     // The valve hand turns the gas valve, to open or shut.
     void tournerVanne(bool ouverte);
 };

@@ -42,13 +42,12 @@ EcranCombustionIncomplete::EcranCombustionIncomplete(CoquilleActivite& a) : Ecra
         .ligne(u"bunsen"_s, aEtapes({1}), {{Press, this, &E::fermerVirole}})
         .ligne(u"soucoupe2"_s, aEtapes({3}), {{Over, this, &E::prendreSoucoupe}})
         .ligne(u"mainPinceCoupel"_s, [this] { return etape == 4 && prop(u"mainPinceCoupel"_s)->currentFrame() >= kPriseTenue; },
-               {{Press, &coupelle, &Deplacement::presser}, {Release, &coupelle, &Deplacement::relacher}});
+               {{Press, &coupelle, &Deplacement::presser}});
 }
 
 void EcranCombustionIncomplete::initialiserImg()
 {
     restaurerTout();
-    prop(u"paillasse"_s)->gotoAndStop(6);
     prop(u"bt_Loupe"_s)->setHandCursor(true);
     PropRef soucoupe = prop(u"soucoupe"_s);
     soucoupe->gotoAndStop(soucoupe->totalFrames());
@@ -67,11 +66,11 @@ void EcranCombustionIncomplete::initialiserImg()
 
 void EcranCombustionIncomplete::actualiserImg(Event&)
 {
-    PropRef bunsen = prop(u"bunsen"_s);
-    PropRef mainBunsen = prop(u"mainBunsen"_s);
-    PropRef mainPinceCoupel = prop(u"mainPinceCoupel"_s);
-    PropRef pinceCoupelle = prop(u"mainPinceCoupel.main0"_s);
-    PropRef soucoupe2 = prop(u"soucoupe2"_s);
+    PropRef bunsen = bunsen_();
+    PropRef mainBunsen = mainBunsen_();
+    PropRef mainPinceCoupel = mainPinceCoupel_();
+    PropRef pinceCoupelle = pinceCoupelle_();
+    PropRef soucoupe2 = soucoupe2_();
 
     if (etape == 0) lignes("message300", "message301", vide, "message310");
     if (etape == 1) lignes("message311", "message312", vide, loupeLachee_ ? "message330" : vide);
@@ -118,15 +117,15 @@ void EcranCombustionIncomplete::actualiserImg(Event&)
     }
     if (etape == 8) {
         lignes(garder, garder, garder, "message94");
-        prop(u"bulle1"_s)->setVisible(true);
-        prop(u"bulle2"_s)->setVisible(true);
+        bulle1_()->setVisible(true);
+        bulle2_()->setVisible(true);
         // B2: the tongs leave.
         if (reculerJusquaDebut(mainPinceCoupel)) mainPinceCoupel->setVisible(false);
     }
     // The saucer carried from the yellow flame stays black with the soot it
     // took (the soot is there from the tongs' frame 15).
     if (etape >= 4 && etape <= 7 && existe(u"mainPinceCoupel.main0.suie"_s))
-        prop(u"mainPinceCoupel.main0.suie"_s)->setVisible(true);
+        mainPinceCoupelMain0Suie_()->setVisible(true);
 }
 
 void EcranCombustionIncomplete::zoomer(Event&)

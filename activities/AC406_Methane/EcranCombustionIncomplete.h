@@ -20,6 +20,15 @@ public:
     void prendreSoucoupe(lab::Event& e);
 
 private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran bunsen_{*this, QStringLiteral("bunsen")};
+    lab::fw::PropEcran mainBunsen_{*this, QStringLiteral("mainBunsen")};
+    lab::fw::PropEcran mainPinceCoupel_{*this, QStringLiteral("mainPinceCoupel")};
+    lab::fw::PropEcran pinceCoupelle_{*this, QStringLiteral("mainPinceCoupel.main0")};
+    lab::fw::PropEcran soucoupe2_{*this, QStringLiteral("soucoupe2")};
+    lab::fw::PropEcran bulle1_{*this, QStringLiteral("bulle1")};
+    lab::fw::PropEcran bulle2_{*this, QStringLiteral("bulle2")};
+    lab::fw::PropEcran mainPinceCoupelMain0Suie_{*this, QStringLiteral("mainPinceCoupel.main0.suie")};
     bool loupeLachee_ = false;  // the magnifier has been let go since the set-up
 };
 

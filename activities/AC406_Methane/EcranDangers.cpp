@@ -17,6 +17,9 @@ EcranDangers::EcranDangers(CoquilleActivite& a) : Ecran(a)
 {
     description.etiquetteSuite = u"Répondre aux questions"_s;
     description.texteBulle = {u"definition50"_s, u"definition51"_s, u"definition52"_s};
+    // The pastilles give their own cursor.
+    for (const QString& b : {u"btAvis1"_s, u"btAvis2"_s})
+        vivants_.ligne(b, nullptr, {{EventType::Press, this, &EcranDangers::donnerValeurCtrl}}, Vivacite::gestionnaires);
 }
 
 void EcranDangers::initialiserImg()
@@ -26,20 +29,14 @@ void EcranDangers::initialiserImg()
     regle2_ = false;
 }
 
-void EcranDangers::gestionnairesPermanents()
-{
-    prop(u"btAvis1"_s)->on(EventType::Press, this, &EcranDangers::donnerValeurCtrl);
-    prop(u"btAvis2"_s)->on(EventType::Press, this, &EcranDangers::donnerValeurCtrl);
-}
-
 void EcranDangers::actualiserImg(Event&)
 {
     if (!regle1_ && !regle2_) lignes("message50", "message51", "message52", "message53");
     else lignes("message54", regle1_ ? "message541" : vide, regle2_ ? "message542" : vide, regle1_ && regle2_ ? "message95" : vide);
 
-    prop(u"animDanger.plombier"_s)->setVisible(regle1_);
-    prop(u"animDanger.fleche1"_s)->setVisible(regle2_);
-    prop(u"animDanger.fleche2"_s)->setVisible(regle2_);
+    animDangerPlombier_()->setVisible(regle1_);
+    animDangerFleche1_()->setVisible(regle2_);
+    animDangerFleche2_()->setVisible(regle2_);
 }
 
 void EcranDangers::donnerValeurCtrl(Event& e)

@@ -44,7 +44,8 @@ EcranReactifsProduits::EcranReactifsProduits(CoquilleActivite& a) : Ecran(a)
     description.avecReset = false;  // the ruler takes the place of a reset
     description.texteBulle = {u"definition40"_s, QString(), u"definition41"_s, u"definition42"_s,
                               QString(), u"definition43"_s, u"definition44"_s};
-    regle(u"regle"_s).changement = [this](int s) { montrerEtape(s); };
+    // Forward one step at a time.
+    regle({.chemin = u"regle"_s, .progressive = true}).changement = [this](int s) { montrerEtape(s); };
 }
 
 void EcranReactifsProduits::initialiserImg()
@@ -58,8 +59,6 @@ void EcranReactifsProduits::montrerEtape(int etapeRegle)
     const int s = std::clamp(etapeRegle, 0, kDerniereEtapeRegle);
     const EtapeRegle& r = kEtapesRegle[s];
     lignes(r.lignes[0], r.lignes[1], r.lignes[2], r.lignes[3]);
-    // Forward one step at a time; at the last step the buttons stay as they are.
-    if (s < kDerniereEtapeRegle) regle()->progressive(s);
 
     PropRef bilan1 = prop(u"aniBilan1"_s);
     bilan1->gotoAndStop(r.imageBilan1);

@@ -1,6 +1,6 @@
 #include "activities/AC409_ConservMass/Classes.h"
-#include <memory>
 #include "activities/AC409_ConservMass/AC409_ConservMass.h"
+#include "framework/controls/Classes.h"
 
 using namespace lab;
 using namespace Qt::StringLiterals;
@@ -46,16 +46,9 @@ void BoutonMarche::survol(Event&) { prop().gotoAndStop(2); }
 void BoutonMarche::repos(Event&) { prop().gotoAndStop(1); }
 void BoutonMarche::appui(Event&) { prop().gotoAndStop(3); }
 
-namespace {
-template <class B>
-BehaviourFactory fabrique()
-{
-    return [](Prop& p) -> std::unique_ptr<Behaviour> { return std::make_unique<B>(p); };
-}
-}
-
 void definirClasses(Scope& scope)
 {
+    using fw::fabrique;
     scope.defineClass(u"mainMorceauSucre"_s, fabrique<MainMorceauSucre>());
     scope.defineClass(u"mainAgitateur22"_s, fabrique<MainAgitateur22>());
     scope.defineClass(u"boutonMarche"_s, fabrique<BoutonMarche>());

@@ -18,9 +18,9 @@ DescriptionActivite descriptionMasse()
         {u"Répondre aux questions"_s, 6},
     };
     d.introIndex = {u"message10"_s, u"message11"_s, u"message12"_s, u"message13"_s, QString(), u"message14"_s};
-    // No preview picture: options 1 to 4 take the hand cursor, and their over
-    // and out do nothing; option 5 opens the quiz without it.
-    d.apercuSurvol = ApercuSurvol{.nombre = 4, .survol = [] {}, .finSurvol = [] {}};
+    // No preview picture: options 1 to 4 take the hand cursor; option 5 opens
+    // the quiz without it.
+    d.apercuSurvol = ApercuSurvol::curseurSeul(4);
     d.numeroEcranQuestions = 6;
     d.dureeMinuteur = 2;
     d.quiz.cheminBanque = u"xml/C409_questConservMass.xml"_s;

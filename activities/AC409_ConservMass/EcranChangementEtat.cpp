@@ -14,11 +14,11 @@ const QPointF kDepartFiole(320, 280), kFioleSurBalance(160, 225), kFioleAuBain(4
 const QString kLectureFiole = u"193.18"_s;
 const QString kLectureVide = u"0.00"_s;
 
-bool surBalance(double x, double y) { return entre(x, 120, 200) && y < 240; }
 
 }
 
-EcranChangementEtat::EcranChangementEtat(CoquilleActivite& a) : Ecran(a)
+EcranChangementEtat::EcranChangementEtat(CoquilleActivite& a)
+    : Ecran(a), regle_(regle({.chemin = u"regle"_s, .decalage = kEtapeRegle, .depuis = kEtapeRegle}))
 {
     description.texteBulle = {u"definition31"_s, u"definition32"_s, u"definition33"_s, u"definition34"_s,
                               QString(), u"definition10"_s};
@@ -33,6 +33,14 @@ EcranChangementEtat::EcranChangementEtat(CoquilleActivite& a) : Ecran(a)
             prop(u"mainFiole"_s)->gotoAndStop(1);
             etape = suivante;
         };
+    };
+    // On the balance: the flask's foot over the pan's drawn top face, from
+    // its back to its front, the whole foot on the pan, held at any height.
+    const auto surBalance = [this](double, double) {
+        const QRectF plateau = prop(u"balance.plateau"_s)->boundsIn(nullptr);
+        const QRectF pied = prop(u"mainFiole.pied"_s)->boundsIn(nullptr);
+        return entre(pied.center().x(), plateau.left() + pied.width() / 2, plateau.right() - pied.width() / 2, false) &&
+               pied.center().y() <= plateau.bottom();
     };
     Deplacement& fiole = deplacement(
         {.chemin = u"mainFiole"_s,
@@ -62,7 +70,7 @@ EcranChangementEtat::EcranChangementEtat(CoquilleActivite& a) : Ecran(a)
     vivants_.ligne(u"balance.bt_OnOff"_s, aEtapes({0}), {{Press, this, &E::allumerBalance}}, Vivacite::sourisActive)
         .ligne(u"mainFiole"_s, aEtapes({1, 3, 5}),
                {{Out, this, &E::masquerMainFiole}, {Over, this, &E::montrerMainFiole},
-                {Press, &fiole, &Deplacement::presser}, {Release, &fiole, &Deplacement::relacher}})
+                {Press, &fiole, &Deplacement::presser}})
         .ligne(u"bt_Loupe"_s, aEtapes({3, 6, 7}),
                {{Press, this, &E::zoomerPlus}, {Release, this, &E::zoomerMoins}, {Out, this, &E::zoomerMoins}},
                Vivacite::visible)
@@ -72,13 +80,11 @@ EcranChangementEtat::EcranChangementEtat(CoquilleActivite& a) : Ecran(a)
 void EcranChangementEtat::initialiserImg()
 {
     restaurerTout();
-    prop(u"paillasse"_s)->gotoAndStop(6);
     montrerAffichage(prop(u"balance"_s), false);
     prop(u"balance.bt_OnOff"_s)->setMouseEnabled(true);
     prop(u"bt_Loupe"_s)->setHandCursor(true);
     prop(u"mainFiole"_s)->setScale(1);
     lecture_.oublier();
-    regle_.lier(prop(u"regle"_s));
     etape = 0;
 }
 
@@ -111,28 +117,20 @@ void EcranChangementEtat::afficherMainFiole(Event&)
 
 void EcranChangementEtat::actualiserImg(Event&)
 {
-    PropRef mainFiole = prop(u"mainFiole"_s);
-    PropRef bain = prop(u"becher"_s);
-    PropRef fioleBain = prop(u"becher.fiole"_s);
-    PropRef anim3 = prop(u"anim3"_s);
-    PropRef regle = prop(u"regle"_s);
+    PropRef mainFiole = mainFiole_();
+    PropRef bain = bain_();
+    PropRef fioleBain = fioleBain_();
+    PropRef anim3 = anim3_();
 
     // The ruler gives the step from step 6 on.
-    if (etape >= 6) {
-        regle->setVisible(true);
-        etape = static_cast<unsigned>(regle->currentFrame() + kDecalageRegle);
-        bain->gotoAndStop(1);  // the flask is back on the balance, however fast it was carried
-    } else {
-        regle->setVisible(false);
-        anim3->setVisible(false);
-    }
+    if (etape >= kEtapeRegle) bain->gotoAndStop(1);  // the flask is back on the balance, however fast it was carried
+    else anim3->setVisible(false);
     const bool pesee = mainFiole->x() == kFioleSurBalance.x() && mainFiole->y() == kFioleSurBalance.y();
-    lecture_.ecrireTexte(prop(u"balance"_s), pesee ? kLectureFiole : kLectureVide);
+    lecture_.ecrireTexte(balance_(), pesee ? kLectureFiole : kLectureVide);
 
-    // Separate rows, in ascending order.
     if (etape == 0) {
         lignes("message30", "message31", vide, "message32");
-        if (prop(u"balance"_s)->currentFrame() == 2) etape = 1;
+        if (balance_()->currentFrame() == 2) etape = 1;
     }
     if (etape == 1) lignes(vide, "message33", vide, vide);
     if (etape == 3) lignes("message34", "message35", vide, vide);

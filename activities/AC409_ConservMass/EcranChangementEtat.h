@@ -23,11 +23,17 @@ public:
     void zoomerMoins(lab::Event& e);
     void afficherMainFiole(lab::Event& e);
 
-    static constexpr int kDecalageRegle = 5;  // step = the ruler's frame + 5
+    static constexpr unsigned kEtapeRegle = 6;  // the ruler's step 0
     static constexpr double kLoupe = 2;       // the flask's scale under the magnifier
 
 private:
-    lab::fw::Regle regle_;
+    // The props the update reads on every tick.
+    lab::fw::PropEcran mainFiole_{*this, QStringLiteral("mainFiole")};
+    lab::fw::PropEcran bain_{*this, QStringLiteral("becher")};
+    lab::fw::PropEcran fioleBain_{*this, QStringLiteral("becher.fiole")};
+    lab::fw::PropEcran anim3_{*this, QStringLiteral("anim3")};
+    lab::fw::PropEcran balance_{*this, QStringLiteral("balance")};
+    lab::fw::Regle& regle_;
     Lecture lecture_{Lecture::Forme::zeroCentiemes};
 };
 

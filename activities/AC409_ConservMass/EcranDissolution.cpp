@@ -2,6 +2,7 @@
 #include <algorithm>
 #include "activities/AC409_ConservMass/Classes.h"
 #include "framework/shell/CoquilleActivite.h"
+#include "framework/shell/Empilement.h"
 #include "framework/shell/Glissement.h"
 
 using namespace lab;
@@ -20,7 +21,8 @@ bool en(const PropRef& p, QPointF point) { return p->x() == point.x() && p->y() 
 
 }
 
-EcranDissolution::EcranDissolution(CoquilleActivite& a) : Ecran(a)
+EcranDissolution::EcranDissolution(CoquilleActivite& a)
+    : Ecran(a), regle_(regle({.chemin = u"regle"_s, .decalage = kEtapeRegle, .depuis = kEtapeRegle}))
 {
     description.texteBulle = {u"definition21"_s, u"definition22"_s, u"definition23"_s, u"definition24"_s,
                               QString(), u"definition10"_s};
@@ -66,12 +68,12 @@ EcranDissolution::EcranDissolution(CoquilleActivite& a) : Ecran(a)
                     .point = kMainAuBecher,
                     .effet = [this] {
                         // Behind the beaker, so that the lump falls into it.
-                        empiler(prop(u"mainD"_s), indexBecher == 0 ? 0 : indexBecher - 1);
+                        empiler(prop(u"mainD"_s), static_cast<int>(indexBecher) - 1);
                         prop(u"mainD.mainD0"_s)->play();
                     }}},
          .aLaPression = [this](Prop& p) {
              p.find(u"mainD0"_s)->gotoAndStop(2);
-             empiler(p.self(), nombreOccurences == 0 ? 0 : nombreOccurences - 1);
+             empiler(p.self(), sommet(activite.racine(), static_cast<int>(nombreOccurences)));
          },
          .auRetour = [this](Prop& p) {
              p.find(u"mainD0"_s)->gotoAndStop(1);
@@ -86,11 +88,10 @@ EcranDissolution::EcranDissolution(CoquilleActivite& a) : Ecran(a)
 
     vivants_.ligne(u"balance.bt_OnOff"_s, aEtapes({0}), {{Press, this, &E::allumerBalance}}, Vivacite::sourisActive)
         .ligne(u"becher"_s, aEtapes({1}),
-               {{Over, this, &E::montrerMainBecher}, {Press, &becher, &Deplacement::presser},
-                {Release, &becher, &Deplacement::relacher}})
+               {{Over, this, &E::montrerMainBecher}, {Press, &becher, &Deplacement::presser}})
         .ligne(u"sucrier"_s, aEtapes({2}), {{Over, this, &E::appelerMainSucre}})
         .ligne(u"mainD"_s, aEtapes({3, 4}),
-               {{Press, &mainSucre, &Deplacement::presser}, {Release, &mainSucre, &Deplacement::relacher}})
+               {{Press, &mainSucre, &Deplacement::presser}})
         .ligne(u"sucre"_s, [this] { return etape == 4 && actionFin; }, {{Over, this, &E::montrerMainSucre}});
 }
 
@@ -101,23 +102,13 @@ void EcranDissolution::valeursEntree()
     indexBecher = static_cast<unsigned>(std::max(0, racine->childIndex(prop(u"becher"_s))));
 }
 
-void EcranDissolution::empiler(const PropRef& p, unsigned position) const
-{
-    PropRef racine = activite.racine();
-    const int dernier = racine->numChildren() - 1;
-    if (dernier < 0 || racine->childIndex(p) < 0) return;
-    racine->setChildIndex(p, std::clamp(static_cast<int>(position), 0, dernier));
-}
-
 void EcranDissolution::initialiserImg()
 {
     restaurerTout();
-    prop(u"paillasse"_s)->gotoAndStop(6);
     PropRef balance = prop(u"balance"_s);
     montrerAffichage(balance, false);
     prop(u"balance.bt_OnOff"_s)->setMouseEnabled(true);
     lecture_.oublier();
-    regle_.lier(prop(u"regle"_s));
     etape = 0;
     masse1 = 0;
     masse2 = 0;
@@ -157,37 +148,22 @@ void EcranDissolution::montrerMainSucre(Event&)
     prop(u"sucre"_s)->setVisible(false);
 }
 
-void EcranDissolution::etapesRegle()
-{
-    PropRef regle = prop(u"regle"_s);
-    PropRef anim2 = prop(u"anim2"_s);
-    if (etape < 6) {
-        regle->setVisible(false);
-        anim2->setVisible(false);
-        return;
-    }
-    regle->setVisible(true);
-    etape = static_cast<unsigned>(regle->currentFrame() + kDecalageRegle);
-    if (etape > 6) prop(u"mainAgitateur"_s)->setVisible(false);
-}
-
 void EcranDissolution::actualiserImg(Event&)
 {
-    PropRef balance = prop(u"balance"_s);
-    PropRef becher = prop(u"becher"_s);
-    PropRef mainD = prop(u"mainD"_s);
-    PropRef mainD0 = prop(u"mainD.mainD0"_s);
-    PropRef sucre = prop(u"sucre"_s);
-    PropRef sucreDissous = prop(u"becher.sucre"_s);
-    PropRef mainAgitateur = prop(u"mainAgitateur"_s);
-    PropRef agitateur = prop(u"mainAgitateur.agitateur"_s);
-    PropRef anim2 = prop(u"anim2"_s);
+    PropRef balance = balance_();
+    PropRef becher = becher_();
+    PropRef mainD = mainD_();
+    PropRef mainD0 = mainD0_();
+    PropRef sucre = sucre_();
+    PropRef sucreDissous = sucreDissous_();
+    PropRef mainAgitateur = mainAgitateur_();
+    PropRef agitateur = agitateur_();
+    PropRef anim2 = anim2_();
 
     lecture_.ecrire(balance, masse1 + masse2);
-    etapesRegle();
+    if (etape < kEtapeRegle) anim2->setVisible(false);
+    if (etape > kEtapeRegle) mainAgitateur->setVisible(false);
 
-    // Separate rows, in ascending order: a row that moves the step on lets
-    // the next one run in the same tick.
     if (etape == 0) {
         lignes("message20", vide, "message21", vide);
         if (balance->currentFrame() == 2) etape = 1;
@@ -204,7 +180,7 @@ void EcranDissolution::actualiserImg(Event&)
         }
     }
     if (etape == 3) {
-        prop(u"sucrier"_s)->gotoAndStop(2);
+        sucrier_()->gotoAndStop(2);
         masse2 = sucre->visible() ? kMasseSucre : 0;
         if (en(mainD, kSucreSurPlateau)) {
             mainD->setVisible(false);
@@ -255,15 +231,15 @@ void EcranDissolution::actualiserImg(Event&)
         lignes("message280", vide, "message281", vide);
         anim2->setVisible(true);
         anim2->gotoAndStop(2);
-        prop(u"anim2.eau"_s)->gotoAndStop(1);
-        prop(u"anim2.sucre"_s)->gotoAndStop(1);
+        anim2Eau_()->gotoAndStop(1);
+        anim2Sucre_()->gotoAndStop(1);
     }
     if (etape == 9) {
         lignes(vide, "message283", vide, vide);
         anim2->setVisible(true);
         anim2->gotoAndStop(3);
-        PropRef eau = prop(u"anim2.eau"_s);
-        PropRef sucreModele = prop(u"anim2.sucre"_s);
+        PropRef eau = anim2Eau_();
+        PropRef sucreModele = anim2Sucre_();
         if (!regle_.relache(3)) {
             // Held still while btRegle3 is down.
             eau->gotoAndStop(1);
@@ -280,8 +256,8 @@ void EcranDissolution::actualiserImg(Event&)
         lignes("message290", "message281", "message291", "message94");
         anim2->setVisible(true);
         anim2->gotoAndStop(4);
-        PropRef eau = prop(u"anim2.eau"_s);
-        PropRef sucreModele = prop(u"anim2.sucre"_s);
+        PropRef eau = anim2Eau_();
+        PropRef sucreModele = anim2Sucre_();
         eau->gotoAndStop(eau->totalFrames());
         sucreModele->gotoAndStop(sucreModele->totalFrames());
     }

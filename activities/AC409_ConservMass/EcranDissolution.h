@@ -34,13 +34,24 @@ public:
     static constexpr double kMasseSucre = 5.1;
     static constexpr unsigned kCoups = 5;          // strokes of the stirring rod
     static constexpr double kFonduSucre = 0.01;    // the dissolving sugar, per tick
-    static constexpr int kDecalageRegle = 5;       // step = the ruler's frame + 5
+    static constexpr unsigned kEtapeRegle = 6;     // the ruler's step 0
 
 private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran balance_{*this, QStringLiteral("balance")};
+    lab::fw::PropEcran becher_{*this, QStringLiteral("becher")};
+    lab::fw::PropEcran mainD_{*this, QStringLiteral("mainD")};
+    lab::fw::PropEcran mainD0_{*this, QStringLiteral("mainD.mainD0")};
+    lab::fw::PropEcran sucre_{*this, QStringLiteral("sucre")};
+    lab::fw::PropEcran sucreDissous_{*this, QStringLiteral("becher.sucre")};
+    lab::fw::PropEcran mainAgitateur_{*this, QStringLiteral("mainAgitateur")};
+    lab::fw::PropEcran agitateur_{*this, QStringLiteral("mainAgitateur.agitateur")};
+    lab::fw::PropEcran anim2_{*this, QStringLiteral("anim2")};
+    lab::fw::PropEcran sucrier_{*this, QStringLiteral("sucrier")};
+    lab::fw::PropEcran anim2Eau_{*this, QStringLiteral("anim2.eau")};
+    lab::fw::PropEcran anim2Sucre_{*this, QStringLiteral("anim2.sucre")};
     // Puts a prop at a place of the display's stacking order, kept in range.
-    void empiler(const lab::PropRef& p, unsigned position) const;
-    void etapesRegle();
-    lab::fw::Regle regle_;
+    lab::fw::Regle& regle_;
     Lecture lecture_{Lecture::Forme::zeroCentiemes};
 };
 

@@ -26,7 +26,7 @@ EcranModele::EcranModele(CoquilleActivite& a) : Ecran(a)
     description.avecReset = false;
     description.texteBulle = {u"definition50"_s, u"definition51"_s, u"definition52"_s, u"definition53"_s,
                               QString(), u"definition55"_s, u"definition56"_s, u"definition57"_s, u"definition58"_s};
-    regle(u"regle"_s);
+    regle({.chemin = u"regle"_s});
 }
 
 void EcranModele::initialiserImg()
@@ -41,7 +41,7 @@ void EcranModele::actualiserImg(Event&)
 {
     const unsigned s = std::min(etape, kDerniereEtape);
     lignes(kLignes[s][0], kLignes[s][1], kLignes[s][2], kLignes[s][3]);
-    prop(u"anim5"_s)->gotoAndStop(prop(u"regle"_s)->currentFrame());
+    anim5_()->gotoAndStop(regle()->etape() + 1);
 }
 
 }

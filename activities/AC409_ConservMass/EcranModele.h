@@ -11,6 +11,10 @@ public:
     explicit EcranModele(lab::fw::CoquilleActivite& a);
     void initialiserImg() override;
     void actualiserImg(lab::Event& e) override;
+
+private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran anim5_{*this, QStringLiteral("anim5")};
 };
 
 }

@@ -14,7 +14,8 @@ const QPointF kMaisonFlacon(130, 300), kFlaconSurPlateau(317, 250);
 const QPointF kMaisonMainCraie(480, 355), kCraieSurPlateau(315, 310), kCraieAuGoulot(307, 161);
 }
 
-EcranTransformation::EcranTransformation(CoquilleActivite& a) : Ecran(a)
+EcranTransformation::EcranTransformation(CoquilleActivite& a)
+    : Ecran(a), regle_(regle({.chemin = u"regle"_s, .decalage = kEtapeRegle, .depuis = kEtapeRegle}))
 {
     description.texteBulle = {u"definition41"_s, u"definition42"_s, u"definition43"_s, u"definition44"_s};
     using enum EventType;
@@ -37,7 +38,11 @@ EcranTransformation::EcranTransformation(CoquilleActivite& a) : Ecran(a)
     const auto tient = [this] { return derniereImage(prop(u"mainCraie"_s)); };
     Deplacement& mainCraie = deplacement(
         {.chemin = u"mainCraie"_s,
-         .zones = {{.bornes = [](double x, double y) { return x < 360 && y < 320; },
+         .zones = {{.bornes = [this](double x, double y) {
+                        // The chalk it holds (10 right, 18 up) over the pan's drawn top face.
+                        const QRectF plateau = prop(u"balance.plateau"_s)->boundsIn(nullptr);
+                        return entre(x + 10, plateau.left(), plateau.right(), false) && y - 18 <= plateau.bottom();
+                    },
                     .condition = [this, tient] { return etape == 1 && tient(); },
                     .point = kCraieSurPlateau,
                     .effet = [this] { etape = 2; }},
@@ -53,10 +58,10 @@ EcranTransformation::EcranTransformation(CoquilleActivite& a) : Ecran(a)
 
     vivants_.ligne(u"flacon"_s, aEtapes({0}),
                    {{Out, this, &E::masquerMainFlacon}, {Over, this, &E::montrerMainFlacon},
-                    {Press, &flacon, &Deplacement::presser}, {Release, &flacon, &Deplacement::relacher}})
+                    {Press, &flacon, &Deplacement::presser}})
         .ligne(u"coupelle"_s, aEtapes({1}), {{Over, this, &E::prendreCraie}}, Vivacite::gestionnaires)
         .ligne(u"mainCraie"_s, aEtapes({1, 3}),
-               {{Press, &mainCraie, &Deplacement::presser}, {Release, &mainCraie, &Deplacement::relacher}})
+               {{Press, &mainCraie, &Deplacement::presser}})
         .ligne(u"balance"_s, aEtapes({3}), {{Over, this, &E::prendreCraie}}, Vivacite::gestionnaires);
 }
 
@@ -65,14 +70,12 @@ void EcranTransformation::initialiserImg()
     // Every prop as authored: the flask whole, its stopper on, its gas on
     // frame 1, stopped, with its bubbles, ready for the next reaction.
     restaurerTout();
-    prop(u"paillasse"_s)->gotoAndStop(6);
     PropRef balance = prop(u"balance"_s);
     balance->gotoAndStop(1);
     montrerAffichage(balance, true);
     prop(u"balance.bt_OnOff"_s)->setMouseEnabled(false);
     lecture_.oublier();
     lecture_.ecrire(balance, 0);
-    regle_.lier(prop(u"regle"_s));
     etape = 0;
     masse1 = masse2 = masse3 = 0;
 }
@@ -113,25 +116,17 @@ bool EcranTransformation::retirerMainCraie()
 
 void EcranTransformation::actualiserImg(Event&)
 {
-    PropRef balance = prop(u"balance"_s);
-    PropRef flacon = prop(u"flacon"_s);
-    PropRef bouchon = prop(u"flacon.bouchon"_s);
-    PropRef mainCraie = prop(u"mainCraie"_s);
-    PropRef mainCraieMain = prop(u"mainCraie.main"_s);
-    PropRef craie = prop(u"craie"_s);
-    PropRef mainBouchon = prop(u"mainBouchon"_s);
-    PropRef anim4 = prop(u"anim4"_s);
-    PropRef regle = prop(u"regle"_s);
+    PropRef balance = balance_();
+    PropRef flacon = flacon_();
+    PropRef bouchon = bouchon_();
+    PropRef mainCraie = mainCraie_();
+    PropRef mainCraieMain = mainCraieMain_();
+    PropRef craie = craie_();
+    PropRef mainBouchon = mainBouchon_();
+    PropRef anim4 = anim4_();
 
     lecture_.ecrire(balance, masse1 + masse2 + masse3);
-    if (etape >= 7) {
-        regle->setVisible(true);
-        etape = static_cast<unsigned>(regle->currentFrame() + kDecalageRegle);
-    } else {
-        regle->setVisible(false);
-    }
 
-    // Separate rows, in ascending order.
     if (etape == 0) {
         lignes("message40", vide, "message41", vide);
         masse1 = masse2 = masse3 = 0;
@@ -143,7 +138,7 @@ void EcranTransformation::actualiserImg(Event&)
         masse3 = 0;
         flacon->gotoAndStop(1);
         if (derniereImage(mainCraie)) mainCraie->stop();
-        if (mainCraieMain->currentFrame() != 1) prop(u"coupelle"_s)->gotoAndStop(2);
+        if (mainCraieMain->currentFrame() != 1) coupelle_()->gotoAndStop(2);
     }
     if (etape == 2) {
         lignes("message43", vide, vide, vide);
@@ -166,11 +161,13 @@ void EcranTransformation::actualiserImg(Event&)
         // The stopper hand lifts the stopper, then the chalk is let go.
         mainBouchon->setVisible(true);
         if (mainBouchon->currentFrame() >= kBouchonPris) {
-            prop(u"mainBouchon.main0"_s)->gotoAndStop(2);
+            mainBouchonMain0_()->gotoAndStop(2);
             bouchon->setVisible(false);
             masse2 = 0;
         }
         if (jouerJusquaImage(mainBouchon, kBouchonLeve) && jouerJusquaLaFin(mainCraieMain)) {
+            // The chalk has fallen into the flask on the pan: it counts from now on.
+            masse3 = kMasseCraie;
             flacon->gotoAndPlay(kDebutReaction);
             etape = 5;
         }
@@ -179,24 +176,21 @@ void EcranTransformation::actualiserImg(Event&)
         lignes(vide, vide, vide, vide);
         // The stopper goes back while the chalk reacts and the hand withdraws.
         if (mainBouchon->currentFrame() > kBouchonRemis) {
-            prop(u"mainBouchon.main0"_s)->gotoAndStop(1);
+            mainBouchonMain0_()->gotoAndStop(1);
             bouchon->setVisible(true);
             masse2 = kMasseBouchon;
         }
         const bool bouchonParti = jouerJusquaLaFin(mainBouchon);
         if (bouchonParti) mainBouchon->setVisible(false);
         retirerMainCraie();
-        if (jouerJusquaLaFin(flacon)) {
-            masse3 = kMasseCraie;
-            if (bouchonParti) etape = 6;
-        }
+        if (jouerJusquaLaFin(flacon) && bouchonParti) etape = 6;
     }
     if (etape == 6) {
         lignes("message45", "message46", vide, vide);
         flacon->gotoAndStop(flacon->totalFrames());
-        PropRef gaz = prop(u"flacon.effervescence"_s);
+        PropRef gaz = flaconEffervescence_();
         if (jouerJusquaLaFin(gaz)) {
-            prop(u"flacon.effervescence.bulles"_s)->setVisible(false);
+            flaconEffervescenceBulles_()->setVisible(false);
             etape = 7;
         }
     }

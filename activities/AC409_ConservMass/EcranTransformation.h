@@ -30,7 +30,7 @@ public:
     static constexpr double kMasseBouchon = 55;
     static constexpr double kMasseCraie = 30;
     static constexpr double kFonduMain = 0.1;      // the chalk hand fading back, per tick
-    static constexpr int kDecalageRegle = 6;       // step = the ruler's frame + 6
+    static constexpr unsigned kEtapeRegle = 7;     // the ruler's step 0
     static constexpr int kBouchonPris = 9;         // the stopper hand holds the stopper
     static constexpr int kBouchonLeve = 13;        // it waits there while the chalk falls
     static constexpr int kBouchonRemis = 26;       // above this frame the stopper is back
@@ -39,10 +39,23 @@ public:
     static constexpr int kEtatFinal = 100;         // anim4: the products
 
 private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran balance_{*this, QStringLiteral("balance")};
+    lab::fw::PropEcran flacon_{*this, QStringLiteral("flacon")};
+    lab::fw::PropEcran bouchon_{*this, QStringLiteral("flacon.bouchon")};
+    lab::fw::PropEcran mainCraie_{*this, QStringLiteral("mainCraie")};
+    lab::fw::PropEcran mainCraieMain_{*this, QStringLiteral("mainCraie.main")};
+    lab::fw::PropEcran craie_{*this, QStringLiteral("craie")};
+    lab::fw::PropEcran mainBouchon_{*this, QStringLiteral("mainBouchon")};
+    lab::fw::PropEcran anim4_{*this, QStringLiteral("anim4")};
+    lab::fw::PropEcran coupelle_{*this, QStringLiteral("coupelle")};
+    lab::fw::PropEcran mainBouchonMain0_{*this, QStringLiteral("mainBouchon.main0")};
+    lab::fw::PropEcran flaconEffervescence_{*this, QStringLiteral("flacon.effervescence")};
+    lab::fw::PropEcran flaconEffervescenceBulles_{*this, QStringLiteral("flacon.effervescence.bulles")};
     // The chalk hand goes back one frame a tick, fading; at frame 1 it stops,
     // transparent, and hides. True once there.
     bool retirerMainCraie();
-    lab::fw::Regle regle_;
+    lab::fw::Regle& regle_;
     Lecture lecture_{Lecture::Forme::pointZero};
 };
 

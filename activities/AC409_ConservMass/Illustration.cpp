@@ -1,7 +1,8 @@
 // The quiz illustration: 16 pictures, of which the bank uses 1 to 10. On
 // questions 8 and 9 the left balance reads the flask of chalk in acid at the
 // start, the right one at the end of the reaction: "? ? ?" until the answer,
-// then 208 with the stopper on (8), 198 with it off, the gas gone (9).
+// then 208 with the stopper on (8), 198 with both flasks unstoppered, the gas
+// gone (9).
 #include "activities/AC409_ConservMass/AC409_ConservMass.h"
 
 using namespace lab::fw;
@@ -11,16 +12,16 @@ namespace ac409 {
 
 namespace {
 
-ActionsImage balances(bool bouchonDroit)
+ActionsImage balances(bool bouche)
 {
     return {ecrire(u"balanceG.etiquette1"_s, u"208"_s),
             ecrire(u"balanceG.etiquette2"_s, u"g"_s),
             allerA(u"flaconG"_s, 1),
-            montrer(u"flaconG.bouchon"_s),
+            bouche ? montrer(u"flaconG.bouchon"_s) : cacher(u"flaconG.bouchon"_s),
             ecrire(u"balanceD.etiquette1"_s, u"? ? ?"_s),
             ecrire(u"balanceD.etiquette2"_s, u"g"_s),
             allerA(u"flaconD"_s, kDerniereImage),
-            bouchonDroit ? montrer(u"flaconD.bouchon"_s) : cacher(u"flaconD.bouchon"_s),
+            bouche ? montrer(u"flaconD.bouchon"_s) : cacher(u"flaconD.bouchon"_s),
             allerA(u"flaconD.effervescence"_s, 200)};
 }
 

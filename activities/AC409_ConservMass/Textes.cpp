@@ -49,7 +49,7 @@ extern const lab::fw::TexteNumerote kTextes[] = {
     {"message25", "Prends le morceau de sucre et fais-le dissoudre dans le bécher."},
     {"message26", "La masse a-t-elle changé\u00A0?"},
     {"message96", "Justifie ta réponse à l'aide des modèles moléculaires."},
-    {"message97", "Pour cela, procède par étape à l'aide de la règle ci-contre."},
+    {"message97", "Pour cela, procède étape par étape à l'aide de la règle ci-contre."},
     {"message270", "Les molécules de sucre sont des assemblages complexes d'atomes de carbone, d'oxygène et d'hydrogène."},
     {"message271", "Exemple\u00A0: le glucose, dont la molécule compte 6 atomes de carbone, 12 d'hydrogène et 6 d'oxygène."},
     {"message272", "\nPour simplifier, l'animation dessine les molécules de sucre en vert."},
@@ -122,7 +122,7 @@ extern const lab::fw::TexteNumerote kTextes[] = {
     {"message53", "Dissolution du sucre dans l'eau\u00A0:\n"
                   "- ce sont les mêmes molécules, donc les mêmes atomes\u00A0;\n"
                   "- il y a toujours de l'eau et du sucre\u00A0;\n"
-                  "- en faisant bouillir l'eau jusqu'à ce qu'elle s'évapore, on récupère le sucre."},
+                  "- en faisant évaporer l'eau, on récupère le sucre."},
     {"message54", "Combustion du méthane\u00A0:\n"
                   "- ce ne sont plus les mêmes molécules, mais ce sont les mêmes atomes\u00A0;\n"
                   "- de l'eau et du dioxyde de carbone se sont formés\u00A0;\n"

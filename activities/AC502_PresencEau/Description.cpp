@@ -49,7 +49,7 @@ const TexteNumerote kTextes[] = {
 
     // screen 5: six solid foods
     {"definition05", "La plupart des aliments contiennent de l'eau.\n"
-                     "Certains, comme les pâtes, n'en contiennent pas\u00A0: on les cuit dans l'eau pour les manger."},
+                     "Certains, comme les pâtes, n'en contiennent presque pas\u00A0: on les cuit dans l'eau pour les manger."},
     {"message50", "Des aliments solides sont posés sur la paillasse."},
     {"message51", "Utilise le sulfate de cuivre anhydre pour savoir s'ils contiennent de l'eau."},
 };

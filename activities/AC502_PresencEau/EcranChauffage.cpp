@@ -54,10 +54,10 @@ EcranChauffage::EcranChauffage(AC502_PresencEau& a) : Ecran(a), presence_(a)
 
     vivants_.ligne(u"allumettes"_s, aEtapes({0}), {{Over, this, &E::montrerMainAllum}})
         .ligne(u"mainAllum"_s, aEtapes({1}),
-               {{Press, &allumette, &Deplacement::presser}, {Release, &allumette, &Deplacement::relacher}})
+               {{Press, &allumette, &Deplacement::presser}})
         .ligne(u"sulfateBleu"_s, aEtapes({2}), {{Over, this, &E::appelerCuillere}})
         .ligne(u"mainSulfate"_s, aEtapes({3}),
-               {{Press, &cuillere, &Deplacement::presser}, {Release, &cuillere, &Deplacement::relacher}});
+               {{Press, &cuillere, &Deplacement::presser}});
 }
 
 void EcranChauffage::valeursEntree() { zoneDepAllum = QRectF(130, 290, 360, 100); }
@@ -68,31 +68,32 @@ void EcranChauffage::initialiserImg()
     restaurerTout();
     prop(u"coupelle.sulfate"_s)->setVisible(false);
     prop(u"coupelle.etiquette"_s)->setVisible(false);
+    // The spoon comes in empty; it is filled at the heap (frame 11).
+    prop(u"mainSulfate.main.sulfate"_s)->setVisible(false);
     etape = 0;
 }
 
 void EcranChauffage::actualiserImg(Event&)
 {
-    PropRef bunsen = prop(u"bunsen"_s);
-    PropRef valve = prop(u"bunsen.valve"_s);
-    PropRef flamme = prop(u"bunsen.flamme"_s);
-    PropRef verre = prop(u"verreGauche"_s);
-    PropRef mainAllum = prop(u"mainAllum"_s);
-    PropRef mainSulfate = prop(u"mainSulfate"_s);
+    PropRef bunsen = bunsen_();
+    PropRef valve = valve_();
+    PropRef flamme = flamme_();
+    PropRef verre = verre_();
+    PropRef mainAllum = mainAllum_();
+    PropRef mainSulfate = mainSulfate_();
 
-    switch (etape) {
-    case 0:
+    if (etape == 0) {
         lignes("message20", vide, vide, vide);
         bunsen->gotoAndStop(1);
         verre->gotoAndStop(1);
-        break;
-    case 1:
+    }
+    if (etape == 1) {
         mainAllum->setVisible(true);
         if (derniereImage(mainAllum)) mainAllum->stop();
         if (mainAllum->x() < kVersLeBec && bunsen->currentFrame() < kBecAllume) bunsen->play();
         valve->gotoAndStop(bunsen->currentFrame() < kRobinetTourne ? 1 : 2);
-        break;
-    case 2:
+    }
+    if (etape == 2) {
         lignes("message21", vide, vide, vide);
         bunsen->gotoAndStop(1);
         flamme->setVisible(true);
@@ -100,26 +101,23 @@ void EcranChauffage::actualiserImg(Event&)
         // The match hand goes away, fading.
         if (mainAllum->visible() && glisserVers(mainAllum, QPointF(kFinDerive, mainAllum->y()), QPointF(10, 1), -0.01))
             mainAllum->setVisible(false);
-        break;
-    case 3:
+    }
+    if (etape == 3) {
         bunsen->gotoAndStop(1);
         valve->gotoAndStop(2);
         if (derniereImage(mainSulfate)) {
             mainSulfate->stop();
-            prop(u"sulfateBleu"_s)->gotoAndStop(2);
+            sulfateBleu_()->gotoAndStop(2);
         }
-        break;
-    case 4: {
-        lignes("message22", vide, vide, vide);
-        jouerJusquaLaFin(prop(u"mainSulfate.main.sulfate"_s));
-        if (!jouerJusquaLaFin(verre)) break;
-        if (jouerJusquaImage(bunsen, kBecAllume)) flamme->setVisible(false);
-        valve->gotoAndStop(bunsen->currentFrame() < kRobinetTourne ? 2 : 1);
-        if (valve->currentFrame() == 1 && !flamme->visible()) etape = 5;
-        break;
     }
-    default:
-        break;
+    if (etape == 4) {
+        lignes("message22", vide, vide, vide);
+        jouerJusquaLaFin(mainSulfateMainSulfate_());
+        if (jouerJusquaLaFin(verre)) {
+            if (jouerJusquaImage(bunsen, kBecAllume)) flamme->setVisible(false);
+            valve->gotoAndStop(bunsen->currentFrame() < kRobinetTourne ? 2 : 1);
+            if (valve->currentFrame() == 1 && !flamme->visible()) etape = 5;
+        }
     }
     if (etape == 5) {
         lignes(vide, "message24", "message25", "message93");

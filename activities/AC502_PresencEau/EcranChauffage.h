@@ -23,6 +23,15 @@ public:
     QRectF zoneDepAllum;
 
 private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran bunsen_{*this, QStringLiteral("bunsen")};
+    lab::fw::PropEcran valve_{*this, QStringLiteral("bunsen.valve")};
+    lab::fw::PropEcran flamme_{*this, QStringLiteral("bunsen.flamme")};
+    lab::fw::PropEcran verre_{*this, QStringLiteral("verreGauche")};
+    lab::fw::PropEcran mainAllum_{*this, QStringLiteral("mainAllum")};
+    lab::fw::PropEcran mainSulfate_{*this, QStringLiteral("mainSulfate")};
+    lab::fw::PropEcran sulfateBleu_{*this, QStringLiteral("sulfateBleu")};
+    lab::fw::PropEcran mainSulfateMainSulfate_{*this, QStringLiteral("mainSulfate.main.sulfate")};
     AC502_PresencEau& presence_;
 };
 

@@ -1,5 +1,7 @@
 #include "activities/AC502_PresencEau/EcranLiquides.h"
+#include <vector>
 #include "activities/AC502_PresencEau/PresencEau.h"
+#include "framework/shell/Empilement.h"
 #include "framework/shell/Glissement.h"
 
 using namespace lab;
@@ -21,6 +23,8 @@ const int kLiquide[6] = {1, 2, 3, 4, 5, 1};
 constexpr double kXPipette = 130;
 constexpr double kYSurCoupelle = 195;
 const QPointF kMaisonPipette(130, 210);
+// The long dropper's tip, the part a drop is aimed with.
+const QString kBout = u"mainGauche.mainG0.long.bout"_s;
 
 }
 
@@ -31,31 +35,39 @@ EcranLiquides::EcranLiquides(AC502_PresencEau& a) : Ecran(a), presence_(a)
     using enum EventType;
     using E = EcranLiquides;
 
-    // The pipette over the saucer of its tube's number: taken anywhere in the
-    // saucer's span, whatever the height; otherwise back where it was pressed.
+    // The pipette over the saucer of its tube's number: taken when the drawn
+    // tip stands over that saucer's heap, from a little above it down to the
+    // saucer; otherwise back where it was pressed.
+    std::vector<ZoneDepot> surLesTas;
+    for (int k = 0; k < 6; ++k)
+        surLesTas.push_back({.cible = kTas[k],
+                             .bornes = [this, k](double, double) {
+                                 const QRectF bout = prop(kBout)->boundsIn(nullptr);
+                                 const QRectF tas = prop(kTas[k])->boundsIn(nullptr);
+                                 const QPointF pointe(bout.center().x(), bout.bottom());
+                                 return entre(pointe.x(), tas.left() - 4, tas.right() + 4) &&
+                                        entre(pointe.y(), tas.top() - 60, tas.bottom() + 8);
+                             },
+                             .condition = [this, k] { return n == k + 1; },
+                             .point = {},
+                             .effet = [this, k] {
+                                 const double milieu = prop(kTas[k])->boundsIn(nullptr).center().x();
+                                 prop(u"mainGauche"_s)->setPosition(milieu, kYSurCoupelle);
+                                 ctrlClicUp = true;
+                                 prop(kCoches[k])->gotoAndStop(2);
+                                 if (contientEau(k + 1)) eauRecue[k] = true;
+                                 PropRef g0 = prop(u"mainGauche.mainG0"_s);
+                                 if (derniereImage(g0)) g0->stop();
+                                 else g0->play();  // the drops fall
+                             }});
     Deplacement& pipette = deplacement(
         {.chemin = u"mainGauche"_s,
-         .partie = u"mainG0"_s,
+         .partie = u"mainG0.long.bout"_s,
          .rectangle = QRectF(130, 130, 470, 100),
-         .zones = {{.cible = u"coupelle3"_s,
-                    .bornes = [this](double x, double) {
-                        if (n < 1 || n > 6) return false;
-                        PropRef c = prop(kCoupelles[n - 1]);
-                        return x > c->x() && x < c->x() + c->width();
-                    },
-                    .effet = [this] {
-                        PropRef c = prop(kCoupelles[n - 1]);
-                        prop(u"mainGauche"_s)->setPosition(c->x() + c->width() / 2, kYSurCoupelle);
-                        ctrlClicUp = true;
-                        prop(kCoches[n - 1])->gotoAndStop(2);
-                        if (contientEau(n)) eauRecue[n - 1] = true;
-                        PropRef g0 = prop(u"mainGauche.mainG0"_s);
-                        if (derniereImage(g0)) g0->stop();
-                        else g0->play();  // the drops fall
-                    }}},
+         .zones = std::move(surLesTas),
          .aLaPression = [this](Prop& p) {
              p.gotoAndStop(p.totalFrames());
-             placerAuPlan(activite.racine(), p.self(), nombreDansLaRacine(activite.racine(), nombreOccurences) - 1);
+             empiler(p.self(), sommet(activite.racine(), nombreOccurences));
              PropRef g0 = prop(u"mainGauche.mainG0"_s);
              if (g0->currentFrame() == 1) g0->gotoAndStop(2);
              X0 = p.x();
@@ -70,8 +82,7 @@ EcranLiquides::EcranLiquides(AC502_PresencEau& a) : Ecran(a), presence_(a)
     for (const QString& t : kTubes)
         vivants_.ligne(t, nullptr,
                        {{Over, this, &E::survolerTube}, {Out, this, &E::quitterTube}, {Press, this, &E::appelerPipette}});
-    vivants_.ligne(u"mainGauche"_s, [this] { return !ctrlClicUp; }, {{Press, &pipette, &Deplacement::presser}})
-        .ligne(u"mainGauche"_s, nullptr, {{Release, &pipette, &Deplacement::relacher}}, Vivacite::gestionnaires);
+    vivants_.ligne(u"mainGauche"_s, [this] { return !ctrlClicUp; }, {{Press, &pipette, &Deplacement::presser}});
 }
 
 void EcranLiquides::valeursEntree()
@@ -100,9 +111,11 @@ void EcranLiquides::initialiserImg()
         prop(kCoches[k])->gotoAndStop(1);
         eauRecue[k] = bleuit[k] = false;
     }
-    restaurer({"supportTube"});
-    prop(u"supportTube.nomElement"_s)->setText(QString());
+    restaurer({"supportTube"});  // its label empty
     PropRef main = prop(u"mainGauche"_s);
+    // The long dropper, whose tip reaches the heaps.
+    prop(u"mainGauche.mainG0.court"_s)->setVisible(false);
+    prop(u"mainGauche.mainG0.long"_s)->setVisible(true);
     main->setVisible(false);
     main->setAlpha(1);
     main->gotoAndStop(1);
@@ -115,10 +128,10 @@ void EcranLiquides::initialiserImg()
 void EcranLiquides::gererPlans3()
 {
     PropRef racine = activite.racine();
-    const int haut = nombreDansLaRacine(racine, nombreOccurences);
-    placerAuPlan(racine, prop(u"supportTube"_s), haut - 1);
-    for (int k = 0; k < 6; ++k) placerAuPlan(racine, prop(kTubes[k]), haut - 2 - k);
-    placerAuPlan(racine, prop(u"mainGauche"_s), haut - 8);
+    const int haut = sommet(racine, nombreOccurences);
+    empiler(prop(u"supportTube"_s), haut);
+    for (int k = 0; k < 6; ++k) empiler(prop(kTubes[k]), haut - 1 - k);
+    empiler(prop(u"mainGauche"_s), haut - 7);
 }
 
 int EcranLiquides::numero(const Event& e)
@@ -146,6 +159,9 @@ void EcranLiquides::appelerPipette(Event& e)
     main->gotoAndPlay(1);
     gererPlans3();
     n = k;
+    // It draws up that tube's liquid.
+    prop(u"mainGauche.mainG0.long.liquide"_s)->gotoAndStop(kLiquide[k - 1]);
+    prop(u"mainGauche.mainG0.long.goutte"_s)->gotoAndStop(kLiquide[k - 1]);
     main->setX(kXPipette + deltaX * (k - 1));
     main->setVisible(true);
     ctrlClicUp = false;

@@ -60,7 +60,7 @@ EcranSolides::EcranSolides(AC502_PresencEau& a) : Ecran(a), presence_(a)
     for (const QString& c : kCoupelles)
         vivants_.ligne(c, nullptr, {{Over, this, &E::survolerCoupelle}, {Out, this, &E::quitterCoupelle}});
     vivants_.ligne(u"mainSulfate"_s, nullptr,
-                   {{Press, &cuillere, &Deplacement::presser}, {Release, &cuillere, &Deplacement::relacher}});
+                   {{Press, &cuillere, &Deplacement::presser}});
 }
 
 void EcranSolides::valeursEntree()

@@ -1,5 +1,6 @@
 #include "activities/AC502_PresencEau/EcranTestEau.h"
 #include "activities/AC502_PresencEau/PresencEau.h"
+#include "framework/shell/Empilement.h"
 #include "framework/shell/Glissement.h"
 
 using namespace lab;
@@ -50,7 +51,7 @@ EcranTestEau::EcranTestEau(AC502_PresencEau& a) : Ecran(a), presence_(a)
          .aLaPression = [this](Prop& p) {
              p.gotoAndStop(p.totalFrames());
              prop(u"mainGauche.mainG0"_s)->gotoAndStop(2);
-             placerAuPlan(activite.racine(), p.self(), nombreDansLaRacine(activite.racine(), nombreOccurences) - 1);
+             empiler(p.self(), sommet(activite.racine(), nombreOccurences));
          },
          .auRetour = [this](Prop&) {
              prop(u"mainGauche.mainG0"_s)->gotoAndStop(1);
@@ -59,9 +60,9 @@ EcranTestEau::EcranTestEau(AC502_PresencEau& a) : Ecran(a), presence_(a)
 
     vivants_.ligne(u"sulfateBlanc"_s, aEtapes({0}), {{Over, this, &E::appelerCuillere}})
         .ligne(u"mainSulfate"_s, aEtapes({1}),
-               {{Press, &cuillere, &Deplacement::presser}, {Release, &cuillere, &Deplacement::relacher}})
+               {{Press, &cuillere, &Deplacement::presser}})
         .ligne(u"mainGauche"_s, [this] { return etape == 3 && derniereImage(prop(u"mainGauche"_s)); },
-               {{Press, &pipette, &Deplacement::presser}, {Release, &pipette, &Deplacement::relacher}});
+               {{Press, &pipette, &Deplacement::presser}});
 }
 
 void EcranTestEau::valeursEntree()
@@ -87,26 +88,26 @@ void EcranTestEau::initialiserImg()
 void EcranTestEau::gererPlans1()
 {
     PropRef racine = activite.racine();
-    const int n = nombreDansLaRacine(racine, nombreOccurences);
-    placerAuPlan(racine, prop(u"verreEau"_s), n - 1);
-    placerAuPlan(racine, prop(u"mainGauche"_s), n - 2);
+    const int haut = sommet(racine, nombreOccurences);
+    empiler(prop(u"verreEau"_s), haut);
+    empiler(prop(u"mainGauche"_s), haut - 1);
 }
 
 void EcranTestEau::actualiserImg(Event&)
 {
-    PropRef mainSulfate = prop(u"mainSulfate"_s);
-    PropRef mainGauche = prop(u"mainGauche"_s);
+    PropRef mainSulfate = mainSulfate_();
+    PropRef mainGauche = mainGauche_();
     if (etape <= 2) lignes("message30", "message31", vide, vide);
     if (etape == 1) {
-        prop(u"mainSulfate.main.cuillere.sulfate"_s)->setVisible(true);
+        mainSulfateMainCuillereSulfate_()->setVisible(true);
         if (derniereImage(mainSulfate)) {
             mainSulfate->stop();
-            prop(u"sulfateBlanc"_s)->gotoAndStop(2);
+            sulfateBlanc_()->gotoAndStop(2);
         }
     }
-    if (etape == 2 && jouerJusquaLaFin(prop(u"mainSulfate.main"_s))) {
-        prop(u"mainSulfate.main.cuillere.sulfate"_s)->setVisible(false);
-        PropRef tas = prop(u"coupelle.sulfate"_s);
+    if (etape == 2 && jouerJusquaLaFin(mainSulfateMain_())) {
+        mainSulfateMainCuillereSulfate_()->setVisible(false);
+        PropRef tas = coupelleSulfate_();
         tas->setVisible(true);
         tas->gotoAndStop(1);
         // The spoon hand goes away, fading.
@@ -119,14 +120,15 @@ void EcranTestEau::actualiserImg(Event&)
         lignes("message32", vide, vide, vide);
         mainGauche->setVisible(true);
         jouerJusquaLaFin(mainGauche);
-        PropRef g0 = prop(u"mainGauche.mainG0"_s);
+        PropRef g0 = mainGaucheMainG0_();
         if (derniereImage(g0)) {
             g0->stop();
-            etape = 4;
+            differerEtape(4);
         }
-    } else if (etape == 4) {
+    }
+    if (etape == 4) {
         lignes("message33", "message34", vide, "message94");
-        jouerJusquaLaFin(prop(u"coupelle.sulfate"_s));
+        jouerJusquaLaFin(coupelleSulfate_());
         // The pipette hand goes away, fading.
         if (mainGauche->visible() && glisserVers(mainGauche, QPointF(kFinDerivePipette, mainGauche->y()), QPointF(-10, -1), -0.02))
             mainGauche->setVisible(false);

@@ -27,6 +27,14 @@ public:
     int nombreOccurences = 0;
 
 private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran mainSulfate_{*this, QStringLiteral("mainSulfate")};
+    lab::fw::PropEcran mainGauche_{*this, QStringLiteral("mainGauche")};
+    lab::fw::PropEcran mainSulfateMainCuillereSulfate_{*this, QStringLiteral("mainSulfate.main.cuillere.sulfate")};
+    lab::fw::PropEcran sulfateBlanc_{*this, QStringLiteral("sulfateBlanc")};
+    lab::fw::PropEcran mainSulfateMain_{*this, QStringLiteral("mainSulfate.main")};
+    lab::fw::PropEcran coupelleSulfate_{*this, QStringLiteral("coupelle.sulfate")};
+    lab::fw::PropEcran mainGaucheMainG0_{*this, QStringLiteral("mainGauche.mainG0")};
     AC502_PresencEau& presence_;
 };
 

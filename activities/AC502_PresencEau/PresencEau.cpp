@@ -40,15 +40,5 @@ void AC502_PresencEau::arreterSurvol()
     prop(u"pipette"_s)->gotoAndStop(2);
 }
 
-int nombreDansLaRacine(const PropRef& racine, int nombreOccurences)
-{
-    return std::clamp(nombreOccurences, 1, std::max(1, racine->numChildren()));
-}
-
-void placerAuPlan(const PropRef& racine, const PropRef& p, int position)
-{
-    if (racine->numChildren() == 0) return;
-    racine->setChildIndex(p, std::clamp(position, 0, racine->numChildren() - 1));
-}
 
 }

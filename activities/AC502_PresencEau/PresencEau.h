@@ -42,12 +42,5 @@ void definirClasses(lab::Scope& scope);
 // What the quiz illustration does, frame by frame.
 lab::fw::TableIllustration tableIllustration();
 
-// Moves a prop of the root to a stacking position counted from the bottom,
-// clamped into the root's range.
-void placerAuPlan(const lab::PropRef& racine, const lab::PropRef& p, int position);
-// The count of props a screen took on its entry, brought into the root's
-// range now (props may have left since): positions counted down from it keep
-// their order.
-int nombreDansLaRacine(const lab::PropRef& racine, int nombreOccurences);
 
 }

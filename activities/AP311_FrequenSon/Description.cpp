@@ -1,7 +1,7 @@
 // The activity's description: its index, its quiz, and its numbered texts
 // (assigned on every entry of the index; a "\n" inside a text is a line break
-// of its own; U+00A0 stands before ":", "?", "!" and ";", inside « » and
-// between the digits of large numbers).
+// of its own; U+00A0 stands before ":", "?", "!" and ";", inside « »,
+// between the digits of large numbers and between a number and its unit).
 #include "activities/AP311_FrequenSon/FrequenSon.h"
 
 using namespace lab;
@@ -40,18 +40,18 @@ const TexteNumerote kTextes[] = {
                   "«\u00A0bruit\u00A0», «\u00A0son\u00A0», «\u00A0signal périodique\u00A0», «\u00A0signal désordonné\u00A0»."},
 
     // screen 3: what a frequency is
-    {"definition30", "La fréquence d'un signal périodique est le nombre de motifs qui se répètent en 1 seconde."},
+    {"definition30", "La fréquence d'un signal périodique est le nombre de motifs qui se répètent en 1\u00A0seconde."},
     {"definition31", "Elle se mesure en hertz (symbole\u00A0: Hz)."},
-    {"definition32", "On utilise aussi le kilohertz (1 kHz = 1\u00A0000 Hz) et le mégahertz (1 MHz = 1\u00A0000\u00A0000 Hz)."},
+    {"definition32", "On utilise aussi le kilohertz (1\u00A0kHz = 1\u00A0000\u00A0Hz) et le mégahertz (1\u00A0MHz = 1\u00A0000\u00A0000\u00A0Hz)."},
     {"message30", "La fréquence est le nombre de motifs qui se répètent en une seconde.\nElle s'exprime en hertz (Hz)."},
     {"message310", "Voici deux exemples de signaux périodiques\u00A0:"},
-    {"message311", "\n1) 3 motifs en 1 seconde\u00A0: la fréquence est de 3 hertz (3 Hz)\u00A0;"},
-    {"message312", "\n2) 6 motifs en 1 seconde\u00A0: la fréquence est de 6 hertz (6 Hz)."},
+    {"message311", "\n1) 3 motifs en 1\u00A0seconde\u00A0: la fréquence est de 3\u00A0hertz (3\u00A0Hz)\u00A0;"},
+    {"message312", "\n2) 6 motifs en 1\u00A0seconde\u00A0: la fréquence est de 6\u00A0hertz (6\u00A0Hz)."},
 
     // screen 4: measuring the frequency of a note
-    {"definition40", "Pour mesurer une fréquence, on compte le nombre de motifs en 1 seconde."},
-    {"definition41", "Quand il y en a trop, on les compte en 0,1 seconde, puis on multiplie par 10."},
-    {"definition42", "Exemple\u00A0: 26 motifs en 0,1 s font 260 motifs en 1 s, soit une fréquence de 260 Hz."},
+    {"definition40", "Pour mesurer une fréquence, on compte le nombre de motifs en 1\u00A0seconde."},
+    {"definition41", "Quand il y en a trop, on les compte en 0,1\u00A0seconde, puis on multiplie par 10."},
+    {"definition42", "Exemple\u00A0: 26 motifs en 0,1\u00A0s font 260 motifs en 1\u00A0s, soit une fréquence de 260\u00A0Hz."},
     {"message40", "Sur l'ordinateur, tu vas utiliser deux logiciels\u00A0:"},
     {"message41", "- un synthétiseur virtuel, pour jouer des notes de musique\u00A0;"},
     {"message42", "- un logiciel d'acquisition audio, pour observer le signal de la note jouée."},
@@ -62,9 +62,9 @@ const TexteNumerote kTextes[] = {
     {"message461", "Joue la note \"Do\" sur le synthétiseur."},
     {"message470", "Observe son signal dans le logiciel d'acquisition."},
     {"message471", "Utilise le bouton \"Zoom\" pour mesurer plus facilement la fréquence."},
-    {"message480", "Tu ne peux pas compter les motifs en 1 seconde\u00A0: il y en aurait trop."},
-    {"message481", "Mais tu peux compter les motifs en 0,1 seconde, puis calculer la fréquence."},
-    {"message482", "Combien y a-t-il de motifs en 0,1 seconde\u00A0?\nQuelle est la fréquence de cette note\u00A0?"},
+    {"message480", "Tu ne peux pas compter les motifs en 1\u00A0seconde\u00A0: il y en aurait trop."},
+    {"message481", "Mais tu peux compter les motifs en 0,1\u00A0seconde, puis calculer la fréquence."},
+    {"message482", "Combien y a-t-il de motifs en 0,1\u00A0seconde\u00A0?\nQuelle est la fréquence de cette note\u00A0?"},
     {"message49", "Pense à noter cette valeur sur ta fiche T.P."},
     {"message483", "Augmente le zoom de l'affichage."},
     {"message484", "Diminue le zoom de l'affichage."},
@@ -102,15 +102,15 @@ const TexteNumerote kTextes[] = {
     {"message67", "Que peux-tu dire de la fréquence d'un son aigu\u00A0?\nEt de la fréquence d'un son grave\u00A0?"},
 
     // screen 7: infrasound and ultrasound
-    {"definition70", "L'être humain n'entend que les sons dont la fréquence est comprise entre 20 Hz et 20\u00A0000 Hz."},
-    {"definition71", "En dessous de 20 Hz, ce sont des infrasons."},
-    {"definition72", "Au-dessus de 20\u00A0000 Hz, ce sont des ultrasons."},
+    {"definition70", "L'être humain n'entend que les sons dont la fréquence est comprise entre 20\u00A0Hz et 20\u00A0000\u00A0Hz."},
+    {"definition71", "En dessous de 20\u00A0Hz, ce sont des infrasons."},
+    {"definition72", "Au-dessus de 20\u00A0000\u00A0Hz, ce sont des ultrasons."},
     {"message70", "Chaque étiquette ci-contre correspond à un son."},
     {"message71", "Après l'avoir écouté et observé son signal,\nplace-l'étiquette au bon endroit sur l'échelle des fréquences"},
     {"message72", "Tous les sons ne sont pas perçus par l'oreille humaine\u00A0:\n"
-                  "au mieux, elle entend ceux dont la fréquence est comprise\nentre 20 Hz et 20 kHz."},
-    {"message73", "- En dessous de 20 Hz, ce sont des infrasons."},
-    {"message74", "- Au-dessus de 20 kHz, ce sont des ultrasons."},
+                  "au mieux, elle entend ceux dont la fréquence est comprise\nentre 20\u00A0Hz et 20\u00A0kHz."},
+    {"message73", "- En dessous de 20\u00A0Hz, ce sont des infrasons."},
+    {"message74", "- Au-dessus de 20\u00A0kHz, ce sont des ultrasons."},
 };
 
 }

@@ -69,20 +69,18 @@ void EcranBruitSon::zoomPlus(Event&)
 
 void EcranBruitSon::actualiserImg(Event&)
 {
-    PropRef mainClavier = prop(u"mainClavier"_s);
-    PropRef accueil = prop(u"ordi.accueil"_s);
-    PropRef graphique = prop(u"ordi.graphique"_s);
-    PropRef perceuse = prop(u"perceuse"_s);
-    PropRef mandrin = prop(u"perceuse.mandrin"_s);
-    PropRef bruit = prop(u"bruit"_s);
-    PropRef flutiste = prop(u"flutiste"_s);
-    PropRef loupe = prop(u"Bt_Zoom"_s);
+    PropRef mainClavier = mainClavier_();
+    PropRef accueil = accueil_();
+    PropRef graphique = graphique_();
+    PropRef perceuse = perceuse_();
+    PropRef mandrin = mandrin_();
+    PropRef bruit = bruit_();
+    PropRef flutiste = flutiste_();
+    PropRef loupe = loupe_();
     // The curves live on the graph's frames 1 and 2 only.
     PropRef courbeH = graphique->probe(u"courbeH"_s);
     PropRef courbeB = graphique->probe(u"courbeB"_s);
 
-    // Separate rows, in ascending order: a row that moves the step on lets
-    // the next one run in the same tick.
     if (etape == 0) {
         lignes("message20", "message21", vide, vide);
         mainClavier->gotoAndStop(1);

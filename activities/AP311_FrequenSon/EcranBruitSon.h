@@ -20,6 +20,15 @@ public:
     void zoomPlus(lab::Event& e);
 
 private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran mainClavier_{*this, QStringLiteral("mainClavier")};
+    lab::fw::PropEcran accueil_{*this, QStringLiteral("ordi.accueil")};
+    lab::fw::PropEcran graphique_{*this, QStringLiteral("ordi.graphique")};
+    lab::fw::PropEcran perceuse_{*this, QStringLiteral("perceuse")};
+    lab::fw::PropEcran mandrin_{*this, QStringLiteral("perceuse.mandrin")};
+    lab::fw::PropEcran bruit_{*this, QStringLiteral("bruit")};
+    lab::fw::PropEcran flutiste_{*this, QStringLiteral("flutiste")};
+    lab::fw::PropEcran loupe_{*this, QStringLiteral("Bt_Zoom")};
     // Ticks of the flute player's fade: in at step 5, out at step 9 (20 ticks each way).
     int fondu_ = 0;
 };

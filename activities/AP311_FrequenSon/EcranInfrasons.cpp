@@ -1,7 +1,8 @@
 #include "activities/AP311_FrequenSon/EcranInfrasons.h"
 #include "activities/AP311_FrequenSon/FrequenSon.h"
 #include "framework/shell/CoquilleActivite.h"
-#include "platform/Stage.h"
+#include "framework/shell/Empilement.h"
+#include <algorithm>
 
 using namespace lab;
 using namespace lab::fw;
@@ -25,15 +26,17 @@ const Etiquette kEtiquettes[3] = {
     {"Son3", 150, QPointF(340, 271), u"2000 Hz"_s},
 };
 
-// The slots, tested in this order, bounds included.
+// The slots, tested in this order, bounds included, and the stretch of the
+// scale each stands for (where a label's middle puts it there).
 struct Emplacement {
     double de, a;
     QPointF point;
+    QString plage;
 };
 const Emplacement kEmplacements[3] = {
-    {120, 160, QPointF(150, 271)},
-    {160, 300, QPointF(220, 271)},
-    {300, 470, QPointF(340, 271)},
+    {120, 160, QPointF(150, 271), u"plageSon1"_s},
+    {160, 300, QPointF(220, 271), u"plageSon2"_s},
+    {300, 470, QPointF(340, 271), u"plageSon3"_s},
 };
 
 constexpr double kYEmplacement = 271;
@@ -51,11 +54,44 @@ EcranInfrasons::EcranInfrasons(CoquilleActivite& a, AP311_FrequenSon& c) : Ecran
     description.texteBulle = {u"definition70"_s, QString(), u"definition71"_s, u"definition72"_s};
     using enum EventType;
     using E = EcranInfrasons;
-    // Live from step 0 on: their handlers are never taken away on this screen.
-    for (const QString& nom : kNoms)
-        vivants_.ligne(nom, aEtapes({0}),
-                       {{Press, this, &E::glisserEtiquette}, {Out, this, &E::couperSon}, {Release, this, &E::lacherEtiquette}},
+    for (unsigned n = 1; n <= 3; ++n) {
+        const QString& nom = kNoms[n - 1];
+        Deplacement::Reglages r{.chemin = nom};
+        // A label over the scale snaps to the slot under its x.
+        for (const Emplacement& em : kEmplacements)
+            r.zones.push_back({.cible = em.plage,
+                               .bornes = [this, nom, em](double x, double) {
+                                   return entre(x, em.de, em.a, false) && prop(nom)->hitTestObject(prop(u"echelleSons"_s));
+                               },
+                               .point = em.point,
+                               .effet = [this, n] { deposee(n); }});
+        // Two labels on one slot: the one just dropped goes home.
+        r.refus = [this](Prop&) {
+            const auto contient = [this](const QString& a, const QString& b) {
+                PropRef pb = prop(b);
+                return prop(a)->hitTestPoint(pb->x() + 20, pb->y());
+            };
+            return contient(kNoms[0], kNoms[1]) || contient(kNoms[0], kNoms[2]) || contient(kNoms[1], kNoms[2]);
+        };
+        r.aLaPression = [this, n](Prop& s) {
+            PropRef graphic7 = prop(u"graphic7"_s);
+            graphic7->gotoAndStop(static_cast<int>(n));
+            graphic7->setVisible(true);
+            prop(u"gravesAigus"_s)->gotoAndStop(kEtiquettes[n - 1].imageSon);
+            // Over the other labels while it is carried.
+            int dessus = 0;
+            for (const QString& nom : kNoms) dessus = std::max(dessus, activite.racine()->childIndex(prop(nom)));
+            empiler(s.self(), dessus);
+        };
+        r.auRetour = [this, n](Prop& s) {
+            s.setPosition(c_.etiqX, c_.etiqY[n]);
+            deposee(n);
+        };
+        Deplacement& d = deplacement(std::move(r));
+        // Live from step 0 on: their handlers are never taken away on this screen.
+        vivants_.ligne(nom, aEtapes({0}), {{Press, &d, &Deplacement::presser}, {Out, this, &E::couperSon}},
                        Vivacite::curseurMain, true);
+    }
 }
 
 void EcranInfrasons::valeursEntree()
@@ -79,63 +115,18 @@ void EcranInfrasons::initialiserImg()
     etape = 0;
 }
 
-unsigned EcranInfrasons::numero(const Prop& etiquette)
-{
-    const QString& nom = etiquette.name();
-    return nom.size() > 3 && nom[3].isDigit() ? static_cast<unsigned>(nom[3].digitValue()) : 0;
-}
+void EcranInfrasons::couperSon(Event&) { silence(); }
 
-void EcranInfrasons::glisserEtiquette(Event& e)
-{
-    const unsigned n = numero(*e.target);
-    if (n < 1 || n > 3) return;
-    PropRef graphic7 = prop(u"graphic7"_s);
-    graphic7->gotoAndStop(static_cast<int>(n));
-    graphic7->setVisible(true);
-    prop(u"gravesAigus"_s)->gotoAndStop(kEtiquettes[n - 1].imageSon);
-    // Over the other labels, so that its release comes back to it wherever it is dropped.
-    int dessus = 0;
-    for (const QString& nom : kNoms) dessus = std::max(dessus, activite.racine()->childIndex(prop(nom)));
-    activite.racine()->setChildIndex(e.target, dessus);
-    e.target->startDrag();
-}
-
-void EcranInfrasons::couperSon(Event&)
+void EcranInfrasons::silence()
 {
     prop(u"gravesAigus"_s)->gotoAndStop(1);
     prop(u"graphic7"_s)->setVisible(false);
 }
 
-void EcranInfrasons::lacherEtiquette(Event& e)
+void EcranInfrasons::deposee(unsigned n)
 {
-    PropRef s = e.target;
-    prop(u"gravesAigus"_s)->gotoAndStop(1);
-    prop(u"graphic7"_s)->setVisible(false);
-    if (scope().stage().dragged().get() == s.get()) s->stopDrag();
-    c_.noEtiquette = numero(*s);
-    const unsigned n = c_.noEtiquette;
-    if (n < 1 || n > 3) return;
-
-    // The slot under its x, if it lies over the scale; otherwise home.
-    const QPointF maison(c_.etiqX, c_.etiqY[n]);
-    QPointF arrivee = maison;
-    if (s->hitTestObject(prop(u"echelleSons"_s))) {
-        for (const Emplacement& em : kEmplacements) {
-            if (s->x() >= em.de && s->x() <= em.a) {
-                arrivee = em.point;
-                break;
-            }
-        }
-    }
-    s->setPosition(arrivee.x(), arrivee.y());
-
-    // Two labels on one slot: the one just dropped goes home.
-    const auto contient = [this](const QString& a, const QString& b) {
-        PropRef pb = prop(b);
-        return prop(a)->hitTestPoint(pb->x() + 20, pb->y());
-    };
-    if (contient(kNoms[0], kNoms[1]) || contient(kNoms[0], kNoms[2]) || contient(kNoms[1], kNoms[2]))
-        s->setPosition(maison.x(), maison.y());
+    silence();
+    c_.noEtiquette = n;
     renommer();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Screen 7: infrasound and ultrasound. Three labels stand for three sounds:
 // pressing one plays its sound and shows its signal, dropping it on a slot of
-// the scale of frequencies names its frequency when the slot is right. Once
-// the three are right, the scale shows the audible range (step 1).
+// the scale of frequencies names its frequency when the slot is right; a slot
+// another label holds sends it home. Once the three are right, the scale
+// shows the audible range (step 1).
 #include "framework/shell/Ecran.h"
 
 namespace ap311 {
@@ -17,13 +18,12 @@ public:
     void actualiserImg(lab::Event& e) override;
     void sortie() override;
 
-    void glisserEtiquette(lab::Event& e);
     void couperSon(lab::Event& e);
-    void lacherEtiquette(lab::Event& e);
 
 private:
-    // The label's number, the digit at character 3 of its name ("Son2": 2).
-    static unsigned numero(const lab::Prop& etiquette);
+    void silence();
+    // Label n has been dropped, on a slot or home.
+    void deposee(unsigned n);
     void renommer();
     AP311_FrequenSon& c_;
 };

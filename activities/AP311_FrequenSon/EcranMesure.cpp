@@ -11,8 +11,6 @@ namespace ap311 {
 
 namespace {
 
-constexpr double kEchelleOrdi = 1.2;
-const QPointF kPlaceOrdi(450, 280);
 constexpr unsigned kZoomMesure = 5;
 
 const QString kDieses[5] = {u"diz1"_s, u"diz2"_s, u"diz3"_s, u"diz4"_s, u"diz5"_s};
@@ -28,23 +26,31 @@ Ordi2 trouver(const Ecran&, const std::function<PropRef(const QString&)>& prop)
     return o;
 }
 
-// The welcome panel's content takes the pointer, or not ("Go !" live or inert).
-void accueilVivant(const Ordi2& o, bool vivant)
+// The rows of a key (its name on hover, its note on press) and of the welcome
+// panel, whose content takes the pointer from step 1 on ("Go !" live).
+void ligneTouche(TableVivacite& v, const QString& touche, std::function<bool()> vivante)
 {
-    PropRef accueil = o.acquisition->child(u"accueil"_s);
-    if (accueil->mouseChildren() != vivant) accueil->setMouseChildren(vivant);
+    using enum EventType;
+    const Gestionnaire note = touche.startsWith(u"diz"_s) ? Gestionnaire(Press, &PianoVirtuel::jouerDiez)
+                                                          : Gestionnaire(Press, &PianoVirtuel::jouerNote);
+    v.ligne(u"ordi2.pianoVirt."_s + touche, std::move(vivante), {{Over, &PianoVirtuel::nommerNote}, note});
+}
+template <class E>
+void lignesAccueil(TableVivacite& v, std::function<bool()> etape1, E* ecran)
+{
+    v.ligne(u"ordi2.acquisition.accueil"_s, etape1, {}, Vivacite::sourisEnfants, true)
+        .ligne(u"ordi2.acquisition.accueil.btLancer"_s, etape1, {{EventType::Press, ecran, &E::masquerAccueil}},
+               Vivacite::gestionnaires, true);
 }
 
 }
 
-void preparerOrdi2(const Ordi2& o, PropRef ordi2, int imageClavier, int instrument, int image)
+void preparerOrdi2(const Ordi2& o, int imageClavier, int instrument, int image)
 {
     o.piano->gotoAndStop(imageClavier);
     o.piano->child(u"bt_Clarinet"_s)->setVisible(true);
     o.piano->child(u"bt_Violon"_s)->setVisible(true);
     if (o.clavier) o.clavier->montrerInstrument(instrument);
-    ordi2->setScale(kEchelleOrdi);
-    ordi2->setPosition(kPlaceOrdi.x(), kPlaceOrdi.y());
     o.acquisition->child(u"accueil"_s)->setVisible(true);
     o.acquisition->child(u"Bt_Zooms"_s)->setVisible(false);
     o.acquisition->find(u"graphique.etiqFreq"_s)->setText(u"26 motifs en 0,1 s"_s);
@@ -59,6 +65,12 @@ EcranMesure::EcranMesure(CoquilleActivite& a, int instrument) : Ecran(a), instru
 {
     if (instrument == 1) description.texteBulle = {u"definition40"_s, u"definition41"_s, u"definition42"_s};
     else description.texteBulle = {u"definition50"_s, u"definition51"_s, u"definition52"_s};
+    // Every key but Do is live before step 2 only; Do always.
+    const auto avant = [this] { return etape < 2; };
+    for (const QString& d : kDieses) ligneTouche(vivants_, d, avant);
+    ligneTouche(vivants_, kBlanches[1], nullptr);
+    for (int n = 2; n <= 7; ++n) ligneTouche(vivants_, kBlanches[n], avant);
+    lignesAccueil(vivants_, aEtapes({1}), this);
 }
 
 Ordi2 EcranMesure::ordi() const { return trouver(*this, [this](const QString& c) { return prop(c); }); }
@@ -66,7 +78,7 @@ Ordi2 EcranMesure::ordi() const { return trouver(*this, [this](const QString& c)
 void EcranMesure::initialiserImg()
 {
     const Ordi2 o = ordi();
-    preparerOrdi2(o, prop(u"ordi2"_s), instrument_, instrument_, instrument_);
+    preparerOrdi2(o, instrument_, instrument_, instrument_);
     if (o.exao) o.exao->fixerZoom(1);
     if (instrument_ == 1) lignes("message40", "message41", "message42", "message43");
     etape = 0;
@@ -87,23 +99,14 @@ void EcranMesure::actualiserImg(Event&)
     AcquisAudio& exao = *o.exao;
     const bool quatre = instrument_ == 1;
 
-    // Every key but Do is live before step 2 only; Do keeps the keyboard's handlers.
-    const bool avant = etape < 2;
-    for (const QString& d : kDieses) clavier.rendreVivante(d, avant);
-    for (int n = 2; n <= 7; ++n) clavier.rendreVivante(kBlanches[n], avant);
-
     if (etape == 0) {
         if (quatre) lignes("message40", "message41", "message42", "message43");
         else lignes("message50", "message51", vide, "message52");
-        accueilVivant(o, false);
         if (clavier.ctrlGamme > 5) etape = 1;
     }
     if (etape == 1) {
         if (quatre) lignes(vide, "message440", vide, "message45");
         else lignes("message50", "message51", vide, "message52");
-        accueilVivant(o, true);
-        PropRef go = o.acquisition->find(u"accueil.btLancer"_s);
-        if (!go->has(EventType::Press, this, &EcranMesure::masquerAccueil)) go->on(EventType::Press, this, &EcranMesure::masquerAccueil);
         clavier.ctrl[1] = 0;
     }
     if (etape == 2) {
@@ -161,6 +164,11 @@ const NoteMesuree kNotes[3] = {
 EcranHauteur::EcranHauteur(CoquilleActivite& a) : Ecran(a)
 {
     description.texteBulle = {u"definition60"_s, QString(), u"definition61"_s, u"definition62"_s, u"definition63"_s};
+    // From step 2 only Do, Mi and La stay live.
+    const auto avant = [this] { return etape < 2; };
+    for (const QString& d : kDieses) ligneTouche(vivants_, d, avant);
+    for (int n = 1; n <= 7; ++n) ligneTouche(vivants_, kBlanches[n], n == 1 || n == 3 || n == 6 ? std::function<bool()>() : avant);
+    lignesAccueil(vivants_, aEtapes({1}), this);
 }
 
 Ordi2 EcranHauteur::ordi() const { return trouver(*this, [this](const QString& c) { return prop(c); }); }
@@ -169,7 +177,7 @@ void EcranHauteur::initialiserImg()
 {
     const Ordi2 o = ordi();
     // The zoom is left as it is: step 2 sets it.
-    preparerOrdi2(o, prop(u"ordi2"_s), 2, 2, 2);
+    preparerOrdi2(o, 2, 2, 2);
     for (const char* c : {"cacDo", "cacMi", "cacLa"}) prop(QString::fromLatin1(c))->gotoAndStop(2);
     etape = 0;
     if (o.clavier) o.clavier->initialierPiano();
@@ -188,23 +196,13 @@ void EcranHauteur::actualiserImg(Event&)
     PianoVirtuel& clavier = *o.clavier;
     AcquisAudio& exao = *o.exao;
 
-    // From step 2 only Do, Mi and La stay live.
-    const bool avant = etape < 2;
-    for (const QString& d : kDieses) clavier.rendreVivante(d, avant);
-    for (int n : {2, 4, 5, 7}) clavier.rendreVivante(kBlanches[n], avant);
-    for (int n : {3, 6}) clavier.rendreVivante(kBlanches[n], true);
-
     PropRef masque = o.acquisition->find(u"graphique.courbe.masque"_s);
     if (etape == 0) {
         lignes("message60", vide, vide, vide);
-        accueilVivant(o, false);
         if (clavier.ctrlGamme > 5) etape = 1;
     }
     if (etape == 1) {
         lignes(vide, "message61", vide, "message62");
-        accueilVivant(o, true);
-        PropRef go = o.acquisition->find(u"accueil.btLancer"_s);
-        if (!go->has(EventType::Press, this, &EcranHauteur::masquerAccueil)) go->on(EventType::Press, this, &EcranHauteur::masquerAccueil);
         clavier.ctrl[1] = clavier.ctrl[3] = clavier.ctrl[6] = 0;
     }
     if (etape == 2) {

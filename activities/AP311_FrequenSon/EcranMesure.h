@@ -43,9 +43,9 @@ private:
     Ordi2 ordi() const;
 };
 
-// The set-up both kinds of screens share: the computer enlarged, the
-// keyboard on `imageClavier` with `instrument` chosen, the program behind its
+// The set-up both kinds of screens share (the computer's place and size are
+// the library's): the keyboard on `imageClavier` with `instrument` chosen, the program behind its
 // welcome panel on curve `image`, zoom buttons hidden.
-void preparerOrdi2(const Ordi2& o, lab::PropRef ordi2, int imageClavier, int instrument, int image);
+void preparerOrdi2(const Ordi2& o, int imageClavier, int instrument, int image);
 
 }

@@ -3,6 +3,7 @@
 #include "activities/AP311_FrequenSon/EcranInfrasons.h"
 #include "activities/AP311_FrequenSon/EcranMesure.h"
 #include "activities/AP311_FrequenSon/Instruments.h"
+#include "framework/controls/Classes.h"
 
 using namespace lab;
 using namespace lab::fw;
@@ -28,10 +29,10 @@ CourbeTracee::CourbeTracee(Prop& p) : Behaviour(p)
 
 void definirClasses(Scope& scope)
 {
-    scope.defineClass(u"CourbeTracee"_s, [](Prop& p) { return std::make_unique<CourbeTracee>(p); });
-    scope.defineClass(u"pianoVirtuel"_s, [](Prop& p) { return std::make_unique<PianoVirtuel>(p); });
-    scope.defineClass(u"acquisAudio"_s, [](Prop& p) { return std::make_unique<AcquisAudio>(p); });
-    scope.defineClass(u"courbesMask"_s, [](Prop& p) { return std::make_unique<CourbesMask>(p); });
+    scope.defineClass(u"CourbeTracee"_s, fabrique<CourbeTracee>());
+    scope.defineClass(u"pianoVirtuel"_s, fabrique<PianoVirtuel>());
+    scope.defineClass(u"acquisAudio"_s, fabrique<AcquisAudio>());
+    scope.defineClass(u"courbesMask"_s, fabrique<CourbesMask>());
 }
 
 TableIllustration tableIllustration()

@@ -1,10 +1,6 @@
 #include "activities/AP311_FrequenSon/Instruments.h"
-#include <QRegularExpression>
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include "platform/Files.h"
-#include "platform/Graphics.h"
 #include "platform/Scope.h"
 
 using namespace lab;
@@ -73,56 +69,29 @@ void PianoVirtuel::initialierPiano()
 
 void PianoVirtuel::brancher()
 {
+    // A key's name on hover and its note on press are the screens' gating
+    // rows; falling silent is always the keyboard's.
     using enum EventType;
     using P = PianoVirtuel;
     for (int n = 1; n <= 5; ++n) {
         PropRef t = prop().child(QStringLiteral("diz%1").arg(n));
-        t->on(Over, this, &P::nommerNote);
         t->on(Out, this, &P::nommerRien);
         t->on(Release, this, &P::nommerRien);
-        t->on(Press, this, &P::jouerDiez);
         t->on(Release, this, &P::faireSilence);
         t->on(Out, this, &P::faireSilence);
-        t->setHandCursor(true);
-        t->setMouseChildren(true);
     }
     for (int n = 1; n <= 7; ++n) {
         PropRef t = prop().child(QStringLiteral("not%1").arg(n));
-        t->on(Over, this, &P::nommerNote);
         t->on(Out, this, &P::nommerRien);
         t->on(Release, this, &P::nommerRien);
-        t->on(Press, this, &P::jouerNote);
         t->on(Release, this, &P::faireSilence);
         t->on(Out, this, &P::faireSilence);
-        t->setHandCursor(true);
-        t->setMouseChildren(true);
     }
     for (const char* b : {"bt_Clarinet", "bt_Violon"}) {
         PropRef bt = prop().child(QString::fromLatin1(b));
         bt->on(Press, this, &P::choisirInstrument);
         bt->setHandCursor(true);
     }
-}
-
-void PianoVirtuel::rendreVivante(const QString& nom, bool vivante)
-{
-    PropRef t = prop().child(nom);
-    const bool diese = commencePar(*t, "diz");
-    using enum EventType;
-    // Tested first: a steady tick attaches and allocates nothing.
-    if (vivante != t->has(Over, this, &PianoVirtuel::nommerNote)) {
-        if (vivante) {
-            t->on(Over, this, &PianoVirtuel::nommerNote);
-            if (diese) t->on(Press, this, &PianoVirtuel::jouerDiez);
-            else t->on(Press, this, &PianoVirtuel::jouerNote);
-        } else {
-            t->off(Over, this, &PianoVirtuel::nommerNote);
-            t->off(Press, this, &PianoVirtuel::jouerDiez);
-            t->off(Press, this, &PianoVirtuel::jouerNote);
-        }
-    }
-    if (t->mouseChildren() != vivante) t->setMouseChildren(vivante);
-    if (t->handCursor() != vivante) t->setHandCursor(vivante);
 }
 
 void PianoVirtuel::nommerNote(Event& e)
@@ -188,23 +157,17 @@ void PianoVirtuel::toucheHaut(Event&) { ctrlUp1 = true; }
 
 const QRectF AcquisAudio::kFenetre(-20, -48, 444, 96);
 
-AcquisAudio::AcquisAudio(Prop& p) : Behaviour(p)
+AcquisAudio::AcquisAudio(Prop& p)
+    : Behaviour(p), graphe_({.fenetre = kFenetre, .pixelsParUnite = kPixelsParSeconde, .couleur = 0x1f6fd1})
 {
     // The curves the build drew from the instruments' tables, 4 samples a pixel.
-    for (int k = 1; k <= 4; ++k) {
-        std::vector<float> v;
-        if (auto t = files::readText(QStringLiteral("assets/AP311_FrequenSon/courbe0_%1.txt").arg(k))) {
-            const QStringList mots = t->split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
-            v.reserve(static_cast<size_t>(mots.size()));
-            for (const QString& m : mots) v.push_back(m.toFloat());
-        }
-        courbes_.push_back(std::move(v));
-    }
+    for (int k = 1; k <= 4; ++k)
+        courbes_.push_back(graphe_.lire(QStringLiteral("assets/AP311_FrequenSon/courbe0_%1.txt").arg(k), kPas));
     // On creation, once its children exist.
     p.setFrameAction(1, [this] {
         PropRef courbe = prop().find(u"graphique.courbe"_s);
         courbe->gotoAndStop(1);
-        courbe->setClip(kFenetre);
+        graphe_.decouper(*courbe);
         fixerZoom(1);
         for (const char* b : {"Bt_Zooms.Bt_ZoomP", "Bt_Zooms.Bt_ZoomM"}) {
             PropRef bt = prop().find(QString::fromLatin1(b));
@@ -259,41 +222,8 @@ void AcquisAudio::dessinerCourbe()
 {
     PropRef courbe0 = prop().find(u"graphique.courbe.courbe0"_s);
     const int image = courbe0->currentFrame();
-    if (image == imageDessinee_ && zoom == zoomDessine_) return;
-    imageDessinee_ = image;
-    zoomDessine_ = zoom;
-    const double s = echelle();
-    courbe0->setScaleX(s);
-    Graphics& g = courbe0->graphics();
-    g.clear();
-    if (image < 1 || image > static_cast<int>(courbes_.size())) return;
-    const std::vector<float>& v = courbes_[static_cast<size_t>(image - 1)];
-    if (v.size() < 2) return;
-    g.lineStyle(1.5, 0x1f6fd1);
-    // Only what the window shows, at most four points (or a column's lowest
-    // and highest) a stage pixel.
-    constexpr double kParPixel = 4;  // samples a pixel of the curve at scale 1
-    const double fin = std::min(static_cast<double>(v.size() - 1), kFenetre.right() / s * kParPixel);
-    const double pas = std::max(1.0, 0.25 / s * kParPixel);  // samples per quarter stage pixel
-    // Below 0.3 the motifs are narrower than a few pixels: each column shows
-    // the band the signal sweeps, as on a slow time base.
-    const bool bande = s < 0.3;
-    bool premier = true;
-    for (double i = 0; i <= fin; i += pas) {
-        const auto a = static_cast<size_t>(i);
-        const auto b = std::min(v.size() - 1, static_cast<size_t>(i + pas));
-        const double x = i / kParPixel;
-        if (!bande || b <= a + 1) {
-            if (premier) g.moveTo(x, v[a]);
-            else g.lineTo(x, v[a]);
-        } else {
-            const auto [mn, mx] = std::minmax_element(v.begin() + static_cast<long>(a), v.begin() + static_cast<long>(b) + 1);
-            if (premier) g.moveTo(x, *mn);
-            else g.lineTo(x, *mn);
-            g.lineTo(x, *mx);
-        }
-        premier = false;
-    }
+    const bool dessinee = image >= 1 && image <= static_cast<int>(courbes_.size());
+    graphe_.tracer(*courbe0, dessinee ? &courbes_[static_cast<size_t>(image - 1)] : nullptr, echelle());
 }
 
 // ---------------------------------------------------------------- courbe

@@ -3,6 +3,7 @@
 // (class pianoVirtuel) and the audio acquisition program (class acquisAudio).
 #include <QString>
 #include <vector>
+#include "framework/controls/Graphe.h"
 #include "platform/Prop.h"
 
 namespace ap311 {
@@ -34,9 +35,6 @@ public:
     void toucheBas(lab::Event& e);
     void toucheHaut(lab::Event& e);
 
-    // A key made live (its name on hover, its note on press, its children
-    // taking the pointer) or inert (neither; it still falls silent).
-    void rendreVivante(const QString& touche, bool vivante);
     // The instrument chosen: 1 clarinet (keyboard frame 1), 2 violin (frame 2).
     void montrerInstrument(int instrument);
 
@@ -69,12 +67,13 @@ public:
     static const QRectF kFenetre;
     // Pixels a second of the curve at scale 1: at zoom 0.5 the bracket's 200 px are 0.1 s.
     static constexpr double kPixelsParSeconde = 4000;
+    // Time between two samples of a curve: 4 a pixel at scale 1.
+    static constexpr double kPas = 0.25 / kPixelsParSeconde;
 
 private:
     void dessinerCourbe();
-    std::vector<std::vector<float>> courbes_;  // per frame of courbe0: samples, 4 a pixel at scale 1
-    int imageDessinee_ = 0;
-    unsigned zoomDessine_ = 0;
+    lab::fw::Graphe graphe_;
+    std::vector<lab::fw::Serie> courbes_;  // per frame of courbe0
 };
 
 // The holder of courbe0 and its cover: its frame 1 puts courbe0 at x 0.

@@ -1,6 +1,7 @@
 #include "activities/AP407_LoisU/Classes.h"
 #include <memory>
 #include "activities/AP407_LoisU/LoisU.h"
+#include "framework/controls/Classes.h"
 #include "platform/Graphics.h"
 #include "platform/Scope.h"
 #include "platform/Stage.h"
@@ -134,17 +135,17 @@ void Generateur::allerTension2(Event&)
 
 void definirClasses(Scope& scope, AP407_LoisU& a)
 {
-    auto fabrique = [&scope](const char* nom, std::function<std::unique_ptr<Behaviour>(Prop&)> f) {
-        scope.defineClass(QString::fromLatin1(nom), std::move(f));
+    using fw::fabrique;
+    const std::function<QString(int)> lettre = [&a](int n) {
+        return n >= 0 && n < 7 ? a.cibles[static_cast<std::size_t>(n)] : QString();
     };
-    fabrique("schemaVoltmetre", [](Prop& p) { return std::make_unique<SchemaVoltmetre>(p); });
-    fabrique("courbeDynamiqueNoire", [](Prop& p) { return std::make_unique<Conducteur>(p, Conducteur::kNoir, Conducteur::kZoneNoire); });
-    fabrique("courbeDynamiqueRouge", [](Prop& p) { return std::make_unique<Conducteur>(p, Conducteur::kRouge, Conducteur::kZoneRouge); });
-    fabrique("zoneTactiletexte2", [&a](Prop& p) {
-        return std::make_unique<Borne>(p, [&a](int n) { return n >= 0 && n < 7 ? a.cibles[static_cast<std::size_t>(n)] : QString(); });
-    });
-    fabrique("multimetBoutons", [](Prop& p) { return std::make_unique<SelecteurCalibre>(p); });
-    fabrique("B3pos", [&a](Prop& p) { return std::make_unique<Generateur>(p, [&a](int k) { a.reglerGenerateur(k); }); });
+    const std::function<void(int)> reglage = [&a](int k) { a.reglerGenerateur(k); };
+    scope.defineClass(QStringLiteral("schemaVoltmetre"), fabrique<SchemaVoltmetre>());
+    scope.defineClass(QStringLiteral("courbeDynamiqueNoire"), fabrique<Conducteur>(Conducteur::kNoir, Conducteur::kZoneNoire));
+    scope.defineClass(QStringLiteral("courbeDynamiqueRouge"), fabrique<Conducteur>(Conducteur::kRouge, Conducteur::kZoneRouge));
+    scope.defineClass(QStringLiteral("zoneTactiletexte2"), fabrique<Borne>(lettre));
+    scope.defineClass(QStringLiteral("multimetBoutons"), fabrique<SelecteurCalibre>());
+    scope.defineClass(QStringLiteral("B3pos"), fabrique<Generateur>(reglage));
 }
 
 }

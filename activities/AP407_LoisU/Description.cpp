@@ -20,8 +20,8 @@ const TexteNumerote kTextes[] = {
     {"message15", "5) Enfin, tu pourras tester tes connaissances."},
 
     // screens 2 and 4: the voltmeters on the schematics
-    {"message20", "Voici le schéma d'un circuit comportant 1 générateur, 1 interrupteur et 2 lampes branchées en série."},
-    {"message40", "Voici le schéma d'un circuit comportant 1 générateur, 1 interrupteur et 2 lampes branchées en dérivation."},
+    {"message20", "Voici le schéma d'un circuit comportant un générateur, un interrupteur et deux lampes branchées en série."},
+    {"message40", "Voici le schéma d'un circuit comportant un générateur, un interrupteur et deux lampes branchées en dérivation."},
     {"message21", "On veut mesurer la tension aux bornes du générateur et aux bornes de chaque lampe."},
     {"message22", "Place les appareils de mesure au bon endroit."},
     {"message23", "Les 3 appareils de mesure sont correctement branchés."},
@@ -34,7 +34,7 @@ const TexteNumerote kTextes[] = {
     {"message32", "Branche le multimètre tour à tour\n"
                   "aux bornes du générateur,\n"
                   "puis aux bornes de chaque lampe."},
-    {"message33", "Règle le multimètre pour mesurer une tension."},
+    {"message33", "Choisis un calibre adapté pour mesurer cette tension."},
     {"message34", "Le calibre choisi n'est peut-être pas assez précis."},
     {"message35", "Note la valeur affichée par le multimètre."},
     {"message36", "Recommence tes 3 mesures avec une autre tension du générateur."},
@@ -60,7 +60,7 @@ DescriptionActivite descriptionLoisU(AP407_LoisU& a)
                       {QStringLiteral("Loi des tensions en circuit en dérivation"), 5},
                       {QStringLiteral("Répondre aux questions"), 6}};
     // All five options take the hand cursor; hovering shows nothing.
-    d.apercuSurvol = ApercuSurvol{.nombre = 5, .prop = {}, .imageSurvol = 2, .imageRepos = 1, .survol = [] {}, .finSurvol = [] {}};
+    d.apercuSurvol = ApercuSurvol::curseurSeul(5);
     d.miseEnPlaceIndex = [&a] { a.miseEnPlaceIndex(); };
     d.numeroEcranQuestions = 6;
     d.dureeMinuteur = 3;

@@ -47,16 +47,9 @@ EcranMesures::EcranMesures(AP407_LoisU& a, Circuit c) : Ecran(a), circuit(c), lo
             if (Conducteur* b = conducteur(prop(nom))) b->prendre();
         };
         r.auRetour = [this, rouge](Prop&) { positionner(rouge, 0); };
-        deplacement(std::move(r));
-    }
-}
-
-void EcranMesures::gestionnairesPermanents()
-{
-    for (const auto& d : deplacements()) {
-        PropRef pd = d->prop();
-        pd->on(EventType::Press, d.get(), &Deplacement::presser);
-        pd->on(EventType::Release, d.get(), &Deplacement::relacher);
+        Deplacement& d = deplacement(std::move(r));
+        // The plug gives its own hand cursor.
+        vivants_.ligne(nom + QStringLiteral(".p_d"), nullptr, {{EventType::Press, &d, &Deplacement::presser}}, Vivacite::gestionnaires);
     }
 }
 
@@ -80,14 +73,7 @@ void EcranMesures::positionner(bool rouge, int borne)
 
 void EcranMesures::initialiserImg()
 {
-    prop(QStringLiteral("multimetre.boitier"))->gotoAndStop(3);
-    prop(QStringLiteral("generateur"))->gotoAndStop(1);
-    prop(QStringLiteral("montage"))->gotoAndStop(circuit == Circuit::serie ? 1 : 2);
-    prop(QStringLiteral("montage.lampe1"))->gotoAndStop(1);
-    prop(QStringLiteral("montage.lampe2"))->gotoAndStop(2);
-    prop(QStringLiteral("montage.lampe1.ampoule"))->gotoAndStop(1);
-    prop(QStringLiteral("montage.lampe2.ampoule"))->gotoAndStop(1);
-    prop(QStringLiteral("paillasse"))->gotoAndStop(6);
+    restaurer({"multimetre.boitier", "generateur", "montage"});
     for (const QString& nom : {kNoir, kRouge})
         if (Conducteur* b = conducteur(prop(nom))) b->initialiserConducteurs();
     valeurI_string.clear();
@@ -114,32 +100,26 @@ void EcranMesures::etapes()
     const bool mesure = mesureLamp1 || mesureLamp2 || mesureGene;
     const bool toutes = mesureLamp1 && mesureLamp2 && mesureGene;
     const bool serie = circuit == Circuit::serie;
-    // Exclusive rows: only the row of the step the tick starts with.
-    switch (etape) {
-    case 0:
+    if (etape == 0) {
         lignes("message30", vide, "message31", vide);
-        if (prop(QStringLiteral("generateur"))->currentFrame() > 1) etape = 1;
-        break;
-    case 1:
+        if (prop(QStringLiteral("generateur"))->currentFrame() > 1) differerEtape(1);
+    }
+    if (etape == 1) {
         lignes("message32", vide, mesure ? ligneCalibre() : "message33", vide);
         if ((ctrl1 || ctrl2) && toutes) {
             mesureLamp1 = mesureLamp2 = mesureGene = false;
             lignes(vide, vide, vide, "message36");
             actionFin = false;
             minuteur();
-            etape = 2;
+            differerEtape(2);
         }
-        break;
-    case 2:
-        if (!actionFin) break;
+    }
+    if (etape == 2 && actionFin) {
         lignes("message36", vide, mesure ? ligneCalibre() : vide, serie ? "message91" : "message92");
         if ((ctrl1 || ctrl2) && toutes) {
             lignes(vide, "message37", vide, serie ? "message94" : "message95");
-            etape = 3;
+            differerEtape(3);
         }
-        break;
-    default:
-        break;
     }
 }
 

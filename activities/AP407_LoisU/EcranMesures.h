@@ -18,7 +18,6 @@ public:
     EcranMesures(AP407_LoisU& a, Circuit c);
 
     void initialiserImg() override;
-    void gestionnairesPermanents() override;
     void actualiserImg(lab::Event& e) override;
 
     enum class Composant { aucun, generateur, lampe1, lampe2 };

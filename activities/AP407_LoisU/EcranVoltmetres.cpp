@@ -25,9 +25,7 @@ SchemaVoltmetre::SchemaVoltmetre(Prop& p) : Behaviour(p)
     // Frame 1's action also runs at creation, once the children exist.
     p.setFrameAction(kRepos, [this] {
         prop().stop();
-        PropRef etiquette = prop().child(kEtiquette);
-        etiquette->setMouseEnabled(false);
-        if (const int n = numero(prop())) etiquette->setText(QString::number(n));
+        if (const int n = numero(prop())) prop().child(kEtiquette)->setText(QString::number(n));
     });
 }
 
@@ -43,23 +41,23 @@ const std::vector<EcranVoltmetres::Place>& EcranVoltmetres::places(Circuit c)
 {
     using V = SchemaVoltmetre;
     static const std::vector<Place> serie = {
-        {100, 175, entre200Et330, 0, {136, 265}, -90, V::kRepos, false, nullptr},
+        {100, 175, entre200Et330, 0, {136, 265}, -90, V::kRepos, false, "filGauche"},
         {175, 275, sous250, 1, {230, 180}, 0, V::kBas, true, "lampe1"},
-        {275, 370, sous250, 0, {320, 225}, 0, V::kRepos, false, nullptr},
+        {275, 370, sous250, 0, {320, 225}, 0, V::kRepos, false, "filHaut"},
         {370, 460, sous250, 2, {410, 180}, 0, V::kBas, true, "lampe2"},
-        {175, 275, des250, 3, {230, 350}, 0, V::kHaut, true, nullptr},
-        {275, 370, des250, 0, {320, 305}, 0, V::kRepos, false, nullptr},
+        {175, 275, des250, 3, {230, 350}, 0, V::kHaut, true, "generateurSchema"},
+        {275, 370, des250, 0, {320, 305}, 0, V::kRepos, false, "filBas"},
         {370, 460, des250, 0, {410, 350}, 0, V::kHaut, false, "interrupteur"},
-        {460, 550, entre200Et330, 0, {505, 265}, 90, V::kRepos, false, nullptr},
+        {460, 550, entre200Et330, 0, {505, 265}, 90, V::kRepos, false, "filDroit"},
     };
     static const std::vector<Place> derivation = {
-        {100, 175, entre200Et330, 0, {136, 265}, -90, V::kRepos, false, nullptr},
+        {100, 175, entre200Et330, 0, {136, 265}, -90, V::kRepos, false, "filGauche"},
         {175, 275, sous250, 0, {230, 180}, 0, V::kBas, false, "interrupteur"},
         {270, 370, entre230Et300, 1, {368, 265}, 90, V::kBas, true, "lampe1"},
         {370, 460, sous250, 2, {410, 180}, 0, V::kBas, true, "lampe2"},
-        {175, 275, des250, 3, {230, 350}, 0, V::kHaut, true, nullptr},
-        {370, 460, des250, 0, {410, 305}, 0, V::kRepos, false, nullptr},
-        {460, 550, entre200Et330, 0, {505, 265}, 90, V::kRepos, false, nullptr},
+        {175, 275, des250, 3, {230, 350}, 0, V::kHaut, true, "generateurSchema"},
+        {370, 460, des250, 0, {410, 305}, 0, V::kRepos, false, "filBas"},
+        {460, 550, entre200Et330, 0, {505, 265}, 90, V::kRepos, false, "filDroit"},
     };
     return c == Circuit::serie ? serie : derivation;
 }
@@ -86,7 +84,7 @@ EcranVoltmetres::EcranVoltmetres(AP407_LoisU& a, Circuit c) : Ecran(a), circuit(
         // The places that take a number only while no other voltmeter holds it.
         for (const Place& p : places(c)) {
             ZoneDepot z;
-            if (p.cible) z.cible = QString::fromLatin1(p.cible);
+            z.cible = QString::fromLatin1(p.cible);
             z.bornes = [p](double x, double y) { return x > p.xMin && x <= p.xMax && p.y(y); };
             if (p.placeJuste) z.condition = [this, p, n] { return placeLibre(p.placeJuste, n); };
             z.point = p.point;
@@ -100,7 +98,7 @@ EcranVoltmetres::EcranVoltmetres(AP407_LoisU& a, Circuit c) : Ecran(a), circuit(
             };
             r.zones.push_back(std::move(z));
         }
-        r.maison = QPointF(AP407_LoisU::kAbsV0, AP407_LoisU::kOrdV0[static_cast<std::size_t>(n)]);
+        r.maisonAuteur = true;
         r.aLaPression = [](Prop& v) {
             v.gotoAndStop(SchemaVoltmetre::kTenu);
             v.setRotation(0);
@@ -111,7 +109,9 @@ EcranVoltmetres::EcranVoltmetres(AP407_LoisU& a, Circuit c) : Ecran(a), circuit(
             v.setRotation(0);
             v.child(kSmiley)->setVisible(false);
         };
-        deplacements_[n] = &deplacement(std::move(r));
+        Deplacement& d = deplacement(std::move(r));
+        // Live on its own screen from its set-up on.
+        vivants_.ligne(nomVoltmetre(n), nullptr, {{EventType::Press, &d, &Deplacement::presser}});
     }
 }
 
@@ -128,42 +128,11 @@ bool EcranVoltmetres::placeLibre(int p, int n) const
 
 void EcranVoltmetres::initialiserImg()
 {
+    // The voltmeters at home, resting, numbered, their faces hidden.
     restaurer({"voltmetre1", "voltmetre2", "voltmetre3", "lampe1", "lampe2", "interrupteur"});
-    for (int n = 1; n <= 3; ++n) {
-        PropRef v = prop(nomVoltmetre(n));
-        v->child(kEtiquette)->setText(QString::number(n));
-        v->gotoAndStop(SchemaVoltmetre::kRepos);
-        v->setRotation(0);
-        v->setPosition(loisU.absV0, loisU.ordV0[static_cast<std::size_t>(n)]);
-        PropRef face = v->child(kSmiley);
-        face->gotoAndStop(SchemaVoltmetre::kFaux);
-        face->setVisible(false);
-    }
     ctrl = {};
     termine = false;
-}
-
-void EcranVoltmetres::gestionnairesPermanents()
-{
-    for (int n = 1; n <= 3; ++n) {
-        PropRef v = prop(nomVoltmetre(n));
-        v->setHandCursor(true);
-        v->on(EventType::Press, this, &EcranVoltmetres::glisserVoltmetre);
-        v->on(EventType::Release, this, &EcranVoltmetres::placerVoltmetre);
-    }
-}
-
-void EcranVoltmetres::glisserVoltmetre(Event& e)
-{
-    // The same handlers serve the voltmeters of this screen only.
-    if (ecranCourant() != numeroEcran() || !e.target) return;
-    if (const int n = SchemaVoltmetre::numero(*e.target)) deplacements_[n]->presser(e);
-}
-
-void EcranVoltmetres::placerVoltmetre(Event& e)
-{
-    if (ecranCourant() != numeroEcran() || !e.target) return;
-    if (const int n = SchemaVoltmetre::numero(*e.target)) deplacements_[n]->relacher(e);
+    etape = 0;  // no steps here: the label shows 0, whatever screen 3 left
 }
 
 void EcranVoltmetres::actualiserImg(Event&)

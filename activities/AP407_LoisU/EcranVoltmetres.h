@@ -33,11 +33,7 @@ public:
     EcranVoltmetres(AP407_LoisU& a, Circuit c);
 
     void initialiserImg() override;
-    void gestionnairesPermanents() override;
     void actualiserImg(lab::Event& e) override;
-
-    void glisserVoltmetre(lab::Event& e);
-    void placerVoltmetre(lab::Event& e);
 
     // A place of the schematic: the release bounds on the voltmeter's origin
     // (x over xMin, up to xMax; y by its own test), the right place it needs
@@ -50,7 +46,7 @@ public:
         double rotation;
         int aspect;
         bool juste;
-        const char* cible;  // the symbol the place lies across, if any
+        const char* cible;  // what the place lies across: a symbol, or the wire where it is drawn
     };
     static const std::vector<Place>& places(Circuit c);
     // The right places 1 to 3 (index 0 unused).
@@ -66,7 +62,6 @@ private:
     AP407_LoisU& loisU;
     // Right place p is free of every voltmeter but voltmeter n.
     bool placeLibre(int p, int n) const;
-    lab::fw::Deplacement* deplacements_[4] = {};
 };
 
 }

@@ -17,8 +17,6 @@ AP407_LoisU::AP407_LoisU(Scope& s)
 void AP407_LoisU::miseEnPlaceIndex()
 {
     zoneDeplacement2 = kZoneDeplacement2;
-    absV0 = kAbsV0;
-    ordV0 = kOrdV0;
     for (std::size_t n = 0; n < kCibles.size(); ++n) cibles[n] = QString::fromLatin1(kCibles[n]);
 }
 

@@ -18,13 +18,9 @@ public:
 
     // The constant data, given again on every entry of the index.
     static constexpr QRectF kZoneDeplacement2{40, 170, 560, 190};
-    static constexpr unsigned kAbsV0 = 50;
-    static constexpr std::array<unsigned, 4> kOrdV0{0, 200, 250, 300};
     static constexpr std::array<const char*, 7> kCibles{"O", "A", "B", "C", "D", "E", "F"};
 
     QRectF zoneDeplacement2;
-    unsigned absV0 = 0;
-    std::array<unsigned, 4> ordV0{};
     std::array<QString, 7> cibles;
 
     EcranVoltmetres& serie;

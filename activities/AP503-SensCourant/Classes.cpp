@@ -3,6 +3,7 @@
 #include <cmath>
 #include <array>
 #include <memory>
+#include "framework/controls/Classes.h"
 #include "platform/Stage.h"
 
 using namespace lab;
@@ -176,16 +177,9 @@ void CourbeDynamique::initialiserConducteurs()
     hauteurZone = static_cast<unsigned>(zoneDeplacement.height());
 }
 
-namespace {
-template <class B>
-BehaviourFactory fabrique()
-{
-    return [](Prop& p) -> std::unique_ptr<Behaviour> { return std::make_unique<B>(p); };
-}
-}
-
 void definirClasses(Scope& scope)
 {
+    using fw::fabrique;
     scope.defineClass(QStringLiteral("moteurTournant"), fabrique<MoteurTournant>());
     scope.defineClass(QStringLiteral("antiRetour"), fabrique<AntiRetour>());
     scope.defineClass(QStringLiteral("flech1"), fabrique<Flech1>());

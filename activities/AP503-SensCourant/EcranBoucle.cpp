@@ -35,36 +35,32 @@ void EcranBoucle::initialiserImg()
 
 void EcranBoucle::actualiserImg(Event&)
 {
-    PropRef boucle = prop(QStringLiteral("montage.boucle"));
-    PropRef schemLD = prop(QStringLiteral("montage.schemLD"));
-    const int position = prop(QStringLiteral("interrupteur"))->currentFrame();
+    PropRef boucle = boucle_();
+    PropRef schemLD = schemLD_();
+    const int position = interrupteur_()->currentFrame();
     const bool ouvert = position == 1;
 
-    prop(QStringLiteral("montage.schemLG"))->gotoAndStop(position);
+    montageSchemLG_()->gotoAndStop(position);
     schemLD->gotoAndStop(position);
-    prop(QStringLiteral("lampe.ampoule"))->gotoAndStop(position);
+    lampeAmpoule_()->gotoAndStop(position);
     if (ouvert && boucle->currentFrame() == kBoucleInterrupteur) boucle->stop();
 
     if (etape >= 1) interrupteurArme_ = true;
 
-    // Exclusive rows.
-    switch (etape) {
-    case 0:
+    if (etape == 0) {
         lignes("message60", "message61", vide, "message62");
         schemLD->gotoAndStop(2);
-        if (boucle->currentFrame() == boucle->totalFrames()) etape = 1;
-        break;
-    case 1:
-        lignes("message63", vide, vide, "message64");
-        if (ouvert) etape = 2;
-        break;
-    case 2:
-        lignes(vide, vide, vide, "message64");
-        if (ouvert && boucle->currentFrame() == kBoucleInterrupteur - 1) etape = 3;
-        break;
-    case 3: lignes(ouvert ? "message65" : "message63", vide, vide, "message95"); break;
-    default: break;
+        if (boucle->currentFrame() == boucle->totalFrames()) differerEtape(1);
     }
+    if (etape == 1) {
+        lignes("message63", vide, vide, "message64");
+        if (ouvert) differerEtape(2);
+    }
+    if (etape == 2) {
+        lignes(vide, vide, vide, "message64");
+        if (ouvert && boucle->currentFrame() == kBoucleInterrupteur - 1) differerEtape(3);
+    }
+    if (etape == 3) lignes(ouvert ? "message65" : "message63", vide, vide, "message95");
 }
 
 void EcranBoucle::dessinerBoucle(Event&)

@@ -20,6 +20,12 @@ public:
     static constexpr int kBoucleInterrupteur = 75;
 
 private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran boucle_{*this, QStringLiteral("montage.boucle")};
+    lab::fw::PropEcran schemLD_{*this, QStringLiteral("montage.schemLD")};
+    lab::fw::PropEcran interrupteur_{*this, QStringLiteral("interrupteur")};
+    lab::fw::PropEcran montageSchemLG_{*this, QStringLiteral("montage.schemLG")};
+    lab::fw::PropEcran lampeAmpoule_{*this, QStringLiteral("lampe.ampoule")};
     bool interrupteurArme_ = false;  // step 1 reached within this visit
 };
 

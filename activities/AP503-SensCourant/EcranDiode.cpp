@@ -13,7 +13,7 @@ EcranDiode::EcranDiode(CoquilleActivite& a) : Ecran(a)
     description.avecEtape = false;
     description.avecBulle = false;
     // The step is the ruler's frame: 1 to 4 the analogy, 5 to 7 the schematics.
-    regle(QStringLiteral("regle"), 1);
+    regle({.chemin = QStringLiteral("regle"), .decalage = 1});
 }
 
 void EcranDiode::gestionnairesPermanents()
@@ -40,8 +40,8 @@ void EcranDiode::poserVoitureTenue(int imageRegle)
 void EcranDiode::actualiserImg(Event&)
 {
     const int image = static_cast<int>(etape);
-    PropRef anti = prop(QStringLiteral("antiRetour"));
-    PropRef schema = prop(QStringLiteral("schemaDiode"));
+    PropRef anti = antiRetour_();
+    PropRef schema = schemaDiode_();
     PropRef fleche = schema->child(QStringLiteral("fleche"));
     PropRef diode = schema->child(QStringLiteral("animDiode1"));
     PropRef equivalent = schema->child(QStringLiteral("animDiode2"));
@@ -58,31 +58,28 @@ void EcranDiode::actualiserImg(Event&)
     equivalent->child(QStringLiteral("lampe"))->gotoAndStop(image == 6 ? 2 : 1);
     anti->setVisible(image >= 2 && image <= 4);
 
-    switch (image) {
-    case 1:
+    if (image == 1) {
         lignes("message40\n", "message41\n", "\n", "\n");
         anti->gotoAndStop(1);
-        break;
-    case 2:
+    }
+    if (image == 2) {
         lignes("message42\n", "\n", "\n", "\n");
         anti->gotoAndStop(1);
-        break;
-    case 3:
+    }
+    if (image == 3) {
         lignes("message42\n", "message43\n", "\n", "\n");
         if (!relache) poserVoitureTenue(3);
         else if (anti->currentFrame() < kVoiturePassee) anti->play();
         else anti->gotoAndStop(kVoiturePassee);
-        break;
-    case 4:
+    }
+    if (image == 4) {
         lignes("message42\n", "\n", "message44\n", "\n");
         if (!relache) poserVoitureTenue(4);
         else if (anti->currentFrame() == kVoiturePassee) anti->play();
-        break;
-    case 5: lignes("message45\n", "\n", "\n", "\n"); break;
-    case 6: lignes("\n", "message46\n", "message47\n", "\n"); break;
-    case 7: lignes("\n", "message48\n", "\n", "message94"); break;
-    default: break;
     }
+    if (image == 5) lignes("message45\n", "\n", "\n", "\n");
+    if (image == 6) lignes("\n", "message46\n", "message47\n", "\n");
+    if (image == 7) lignes("\n", "message48\n", "\n", "message94");
 }
 
 void EcranDiode::presserBouton(Event&)
@@ -91,7 +88,7 @@ void EcranDiode::presserBouton(Event&)
     // The ruler has already moved (its button's own handler runs first): the
     // car is put at the start of the new step's run at once, so that even a
     // press and release between two ticks replays the run.
-    poserVoitureTenue(prop(QStringLiteral("regle"))->currentFrame());
+    poserVoitureTenue(regle()->etape() + 1);
 }
 
 void EcranDiode::relacherBouton(Event&) { relache = true; }

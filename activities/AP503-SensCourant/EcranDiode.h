@@ -20,6 +20,9 @@ public:
     bool relache = false;  // no ruler button held since the last press
 
 private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran antiRetour_{*this, QStringLiteral("antiRetour")};
+    lab::fw::PropEcran schemaDiode_{*this, QStringLiteral("schemaDiode")};
     // The car put where a held ruler button keeps it.
     void poserVoitureTenue(int imageRegle);
 };

@@ -1,7 +1,9 @@
 #include "activities/AP503-SensCourant/EcranMoteur.h"
 #include <algorithm>
+#include <functional>
 #include "activities/AP503-SensCourant/Classes.h"
 #include "framework/shell/CoquilleActivite.h"
+#include "framework/shell/Empilement.h"
 #include "platform/Helpers.h"
 #include "platform/Scope.h"
 #include "platform/Stage.h"
@@ -32,15 +34,22 @@ EcranMoteur::EcranMoteur(CoquilleActivite& a) : Ecran(a)
     for (const QString& fil : kFils) {
         for (const char* cote : {"p_g", "p_d"}) {
             const QString fiche = fil + QLatin1Char('.') + QString::fromUtf8(cote);
-            // A plug lands where its metal tip is dropped over a terminal. It
-            // is dropped wherever the button is released, also over another
-            // plug that lies above it.
+            // A plug lands where its metal tip is dropped over a motor
+            // terminal, or where any of it (tip or grip) is dropped over a
+            // battery blade, pushed onto it from above or from below. It is
+            // dropped wherever the button is released, also over another plug
+            // that lies above it.
             Deplacement::Reglages r{.chemin = fiche, .partie = QStringLiteral("metal"), .rectangle = Fil::kZone, .relacheSurScene = true};
-            for (const Branchement& b : kBornes)
-                r.zones.push_back({.cible = QString::fromUtf8(b.borne), .effet = [this, fiche, c = QString::fromUtf8(b.cible)] {
+            for (const Branchement& b : kBornes) {
+                const QString borne = QString::fromUtf8(b.borne);
+                std::function<bool(double, double)> surLame;
+                if (borne.startsWith(QStringLiteral("pile.")))
+                    surLame = [this, fiche, borne](double, double) { return prop(fiche)->hitTestObject(prop(borne)); };
+                r.zones.push_back({.cible = borne, .bornes = std::move(surLame), .effet = [this, fiche, c = QString::fromUtf8(b.cible)] {
                                        poserFiche(fiche, c);
                                        suivreCircuit();
                                    }});
+            }
             r.aLaPression = [this](Prop& p) {
                 conducteurPremierPlan();
                 p.child(QStringLiteral("metal"))->setVisible(true);
@@ -51,7 +60,7 @@ EcranMoteur::EcranMoteur(CoquilleActivite& a) : Ecran(a)
                 suivreCircuit();
             };
             Deplacement& d = deplacement(std::move(r));
-            vivants_.ligne(fiche, {}, {{EventType::Press, &d, &Deplacement::presser}, {EventType::Release, &d, &Deplacement::relacher}});
+            vivants_.ligne(fiche, {}, {{EventType::Press, &d, &Deplacement::presser}});
         }
     }
 }
@@ -102,11 +111,9 @@ void EcranMoteur::initialiserImg()
 
 void EcranMoteur::conducteurPremierPlan()
 {
-    PropRef racine = activite.racine();
     // The count taken on entry may no longer match the display (a wire gone,
-    // or props added since): the index is kept within the stacking order.
-    const int haut = racine->numChildren() - 1;
-    racine->setChildIndex(prop(kFils[0]), std::clamp(nombreOccurences - 1, 0, haut));
+    // or props added since).
+    empiler(prop(kFils[0]), sommet(activite.racine(), nombreOccurences));
 }
 
 void EcranMoteur::poserFiche(const QString& fiche, const QString& cible)

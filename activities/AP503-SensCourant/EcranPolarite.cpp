@@ -50,8 +50,7 @@ EcranPolarite::EcranPolarite(CoquilleActivite& a) : Ecran(a)
         vivants_.ligne(nom + QStringLiteral(".p_d"), {},
                        {{EventType::Over, this, &EcranPolarite::survolerFiche},
                         {EventType::Out, this, &EcranPolarite::quitterFiche},
-                        {EventType::Press, &d, &Deplacement::presser},
-                        {EventType::Release, &d, &Deplacement::relacher}});
+                        {EventType::Press, &d, &Deplacement::presser}});
     }
 }
 
@@ -74,7 +73,7 @@ void EcranPolarite::initialiserImg()
 
 void EcranPolarite::actualiserImg(Event&)
 {
-    PropRef schema = prop(QStringLiteral("schemaElec"));
+    PropRef schema = schema_();
     const bool montre = schema->visible();
     if (!vuPassant && !vuBloquant) lignes("message50\n", "message51\n", "\n", vide);
     else if (vuPassant && vuBloquant && montre) lignes("message52\n", "message53\n", "\nmessage55\n", "message56\n");
@@ -83,8 +82,8 @@ void EcranPolarite::actualiserImg(Event&)
 
     PropRef gauche = prop(kConducteurs[0]), droit = prop(kConducteurs[1]);
     PropRef ficheG = gauche->child(QStringLiteral("p_d")), ficheD = droit->child(QStringLiteral("p_d"));
-    PropRef borneR = prop(QStringLiteral("diode.borneR")), borneN = prop(QStringLiteral("diode.borneN"));
-    PropRef ampoule = prop(QStringLiteral("lampe.ampoule"));
+    PropRef borneR = diodeBorneR_(), borneN = diodeBorneN_();
+    PropRef ampoule = lampeAmpoule_();
     if (ficheG->hitTestObject(borneR) && ficheD->hitTestObject(borneN)) {
         ampoule->gotoAndStop(2);
         schema->setVisible(true);

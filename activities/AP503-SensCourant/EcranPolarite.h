@@ -17,6 +17,13 @@ public:
     bool vuPassant = false;
     bool vuBloquant = false;
     int depots[2] = {};  // drops of each lead's plug (red, black)
+
+private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran schema_{*this, QStringLiteral("schemaElec")};
+    lab::fw::PropEcran diodeBorneR_{*this, QStringLiteral("diode.borneR")};
+    lab::fw::PropEcran diodeBorneN_{*this, QStringLiteral("diode.borneN")};
+    lab::fw::PropEcran lampeAmpoule_{*this, QStringLiteral("lampe.ampoule")};
 };
 
 }

@@ -35,9 +35,9 @@ void EcranSymboles::initialiserImg()
 void EcranSymboles::actualiserImg(Event&)
 {
     if (etape >= 1) interrupteurConnu = true;
-    PropRef moteur = prop(QStringLiteral("dipole3"));
-    PropRef schema = prop(QStringLiteral("schemaElec"));
-    const int position = prop(QStringLiteral("dipole2"))->currentFrame();
+    PropRef moteur = dipole3_();
+    PropRef schema = schemaElec_();
+    const int position = dipole2_()->currentFrame();
 
     // The motor turns while the switch is closed; the symbol follows the switch.
     if (position == 1) moteur->stop();
@@ -45,24 +45,18 @@ void EcranSymboles::actualiserImg(Event&)
     if (PropRef s = schema->probe(schema->currentFrame() < 4 ? QStringLiteral("dipole") : QStringLiteral("dipole2")))
         s->gotoAndStop(position);
 
-    // Exclusive rows: a step raised here acts from the next tick.
-    switch (etape) {
-    case 0:
+    if (etape == 0) {
         if (vus[0] && vus[1] && vus[2]) {
             lignes("message22\n", "message23\n", "message24\n", "\nmessage25");
-            etape = 1;
+            differerEtape(1);
         } else if (vus[0] || vus[1] || vus[2]) {
             lignes("message21\n", "\n", "message22\n", vide);
         } else {
             lignes("message20\n", "\n", "message21\n", vide);
         }
-        break;
-    case 1:
-        if (position == 2) etape = 2;
-        break;
-    case 2: lignes("\n", position == 2 ? "message26\n" : "message24\n", "\n", "message94"); break;
-    default: break;
     }
+    if (etape == 1 && position == 2) differerEtape(2);
+    if (etape == 2) lignes("\n", position == 2 ? "message26\n" : "message24\n", "\n", "message94");
 }
 
 void EcranSymboles::afficherShema(Event& e)

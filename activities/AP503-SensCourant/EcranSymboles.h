@@ -22,6 +22,12 @@ public:
     // The switch has answered clicks on this entry: it keeps doing so after
     // "Recommencer l'activité".
     bool interrupteurConnu = false;
+
+private:
+    // The props the update reads on every tick.
+    lab::fw::PropEcran dipole3_{*this, QStringLiteral("dipole3")};
+    lab::fw::PropEcran schemaElec_{*this, QStringLiteral("schemaElec")};
+    lab::fw::PropEcran dipole2_{*this, QStringLiteral("dipole2")};
 };
 
 }

@@ -1,7 +1,7 @@
 #include "framework/controls/Controls.h"
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include "framework/controls/Classes.h"
 #include "platform/Helpers.h"
 #include "platform/Stage.h"
 
@@ -23,12 +23,6 @@ constexpr int kPositionNumeroRose = 8;    // pastille5
 
 // Ruler buttons reformatted after each move of the copied member.
 constexpr int kBoutonsMarques = 4;
-
-template <class B, class... A>
-BehaviourFactory fabrique(A... args)
-{
-    return [=](Prop& p) -> std::unique_ptr<Behaviour> { return std::make_unique<B>(p, args...); };
-}
 
 }
 

@@ -1,6 +1,8 @@
 #include "framework/quiz/BanqueQuestions.h"
 #include "platform/Log.h"
 #include "platform/Xml.h"
+#include <QStringList>
+#include <vector>
 
 namespace lab::fw {
 
@@ -31,6 +33,11 @@ bool BanqueQuestions::lire(const QString& texte, const QString& chemin)
         signaler(chemin, QStringLiteral("the root element is %1, not ph").arg(racine.name()));
     if (racine.childCount() == 0) signaler(chemin, QStringLiteral("no question"));
     questions_.reserve(static_cast<std::size_t>(racine.childCount()));
+    static const QStringList elements{
+        QStringLiteral("questionA"), QStringLiteral("questionB"), QStringLiteral("option1"),  QStringLiteral("option2"),
+        QStringLiteral("option3"),   QStringLiteral("option4"),   QStringLiteral("option5"),  QStringLiteral("bonChoix"),
+        QStringLiteral("reponseA"),  QStringLiteral("reponseB"),  QStringLiteral("reponseC"), QStringLiteral("reponseImage")};
+    std::vector<bool> idVu(static_cast<std::size_t>(racine.childCount()) + 1, false);
     for (int i = 0; i < racine.childCount(); ++i) {
         const XmlElement& d = racine.child(i);
         Question q;
@@ -39,6 +46,20 @@ bool BanqueQuestions::lire(const QString& texte, const QString& chemin)
         const QString ou = QStringLiteral("question %1 (id \"%2\")").arg(i + 1).arg(q.id);
         if (d.name() != QLatin1String("devoir"))
             signaler(chemin, QStringLiteral("%1 is a %2 element, not a devoir").arg(ou, d.name()));
+        // The ids number the questions 1 to n: the illustration shows frame id.
+        bool numero = false;
+        const int id = q.id.toInt(&numero);
+        if (q.id.isEmpty())
+            signaler(chemin, QStringLiteral("%1 has no id").arg(ou));
+        else if (!numero || id < 1 || id > racine.childCount() || q.id != QString::number(id))
+            signaler(chemin, QStringLiteral("%1: id is not a number from 1 to %2").arg(ou).arg(racine.childCount()));
+        else if (idVu[static_cast<std::size_t>(id)])
+            signaler(chemin, QStringLiteral("%1: id %2 is given to an earlier question too").arg(ou).arg(id));
+        else
+            idVu[static_cast<std::size_t>(id)] = true;
+        for (int k = 0; k < d.childCount(); ++k)
+            if (!elements.contains(d.child(k).name()))
+                signaler(chemin, QStringLiteral("%1: unknown element %2, shown as nothing").arg(ou, d.child(k).name()));
         auto lireTexte = [&](const QString& nom) {
             QString t = d.childText(nom);
             if (t.size() > kLongueurMax) {

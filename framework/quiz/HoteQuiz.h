@@ -3,6 +3,9 @@
 // quiz settings, and the moves to the results and back to the index.
 #include <QPointF>
 #include <QString>
+#include <functional>
+#include <memory>
+#include "framework/quiz/Illustration.h"
 #include "platform/Prop.h"
 
 namespace lab {
@@ -52,6 +55,44 @@ public:
     virtual void viderLignesQuiz() = 0;
     virtual void allerResultats() = 0;
     virtual void allerIndexDepuisQuiz() = 0;
+};
+
+}
+
+namespace lab::fw {
+
+class MoteurQuestions;
+
+// The quiz, its score bar and its results for an activity that is not a
+// shell: the quiz screen q and the results q + 1 are frames of the root, and
+// the activity says where "Recommencer tout" leads. Built before the root is
+// created (it registers the controls and the quiz classes on the scope).
+class HoteQuizAutonome : public HoteQuiz {
+public:
+    HoteQuizAutonome(Scope& scope, ParametresQuiz parametres, int ecranQuestions, TableIllustration illustration = {});
+    ~HoteQuizAutonome() override;
+
+    // Shows the quiz screen and starts its bank from the first question.
+    void allerQuestions();
+    MoteurQuestions& quiz() const { return *quiz_; }
+    int ecranQuestions() const { return ecranQuestions_; }
+    // What "Recommencer tout" does (the quiz's restart button); none: nothing.
+    std::function<void()> recommencerTout;
+
+    Scope& scopeQuiz() const override { return scope_; }
+    PropRef propQuiz(const QString& chemin) const override;
+    PropRef racineQuiz() const override;
+    const ParametresQuiz& parametresQuiz() const override { return parametres_; }
+    bool quizAffiche() const override;
+    void viderLignesQuiz() override {}
+    void allerResultats() override;
+    void allerIndexDepuisQuiz() override;
+
+private:
+    Scope& scope_;
+    ParametresQuiz parametres_;
+    int ecranQuestions_;
+    std::unique_ptr<MoteurQuestions> quiz_;
 };
 
 }

@@ -1,4 +1,5 @@
 #include "framework/quiz/Illustration.h"
+#include "framework/controls/Classes.h"
 #include "platform/Helpers.h"
 #include "platform/Log.h"
 #include "platform/Scope.h"
@@ -7,200 +8,13 @@ namespace lab::fw {
 
 namespace {
 const QString kBonneReponse = QStringLiteral("bonneReponse");
-
-ActionImage action(ActionImage::Genre g, Chemins c)
-{
-    ActionImage a;
-    a.genre = g;
-    a.chemins = std::move(c.liste);
-    return a;
-}
-
-int imageVoulue(const Prop& p, int image) { return image == kDerniereImage ? p.totalFrames() : image; }
-}
-
-QStringList numerotes(const QString& prefixe, int premier, int dernier, const QString& suffixe)
-{
-    QStringList l;
-    for (int k = premier; k <= dernier; ++k) l << prefixe + QString::number(k) + suffixe;
-    return l;
-}
-
-ColonneCartes colonneTextes(QString tableau, QString champ, std::vector<QString> valeurs)
-{
-    return ColonneCartes{std::move(tableau), std::move(champ), std::move(valeurs)};
-}
-
-ColonneCartes colonneNombres(QString tableau, QString champ, const std::vector<double>& valeurs)
-{
-    ColonneCartes c{std::move(tableau), std::move(champ), {}};
-    c.valeurs.reserve(valeurs.size());
-    for (double v : valeurs) c.valeurs.push_back(numberToText(v));
-    return c;
-}
-
-ActionImage allerA(Chemins c, int image)
-{
-    ActionImage a = action(ActionImage::Genre::allerA, std::move(c));
-    a.image = image;
-    return a;
-}
-
-ActionImage jouerDepuis(Chemins c, int image)
-{
-    ActionImage a = action(ActionImage::Genre::jouerDepuisImage, std::move(c));
-    a.image = image;
-    return a;
-}
-
-ActionImage jouerDepuis(Chemins c, const QString& etiquette)
-{
-    ActionImage a = action(ActionImage::Genre::jouerDepuisEtiquette, std::move(c));
-    a.texte = etiquette;
-    return a;
-}
-
-ActionImage jouerJusqua(Chemins c, int image)
-{
-    ActionImage a = action(ActionImage::Genre::jouerJusqua, std::move(c));
-    a.image = image;
-    return a;
-}
-
-ActionImage montrer(Chemins c)
-{
-    ActionImage a = action(ActionImage::Genre::visibilite, std::move(c));
-    a.visible = true;
-    return a;
-}
-
-ActionImage cacher(Chemins c)
-{
-    ActionImage a = action(ActionImage::Genre::visibilite, std::move(c));
-    a.visible = false;
-    return a;
-}
-
-ActionImage ecrire(Chemins c, const QString& texte)
-{
-    ActionImage a = action(ActionImage::Genre::texte, std::move(c));
-    a.texte = texte;
-    return a;
-}
-
-ActionImage placerX(Chemins c, double x)
-{
-    ActionImage a = action(ActionImage::Genre::x, std::move(c));
-    a.valeur = x;
-    return a;
-}
-
-ActionImage largeur(Chemins c, double w)
-{
-    ActionImage a = action(ActionImage::Genre::largeur, std::move(c));
-    a.valeur = w;
-    return a;
-}
-
-ActionImage xDe(Chemins c, const QString& source)
-{
-    ActionImage a = action(ActionImage::Genre::xDe, std::move(c));
-    a.source = source;
-    return a;
-}
-
-ActionImage largeurEntre(Chemins c, const QString& gauche, const QString& droite)
-{
-    ActionImage a = action(ActionImage::Genre::largeurEntre, std::move(c));
-    a.source = gauche;
-    a.source2 = droite;
-    return a;
-}
-
-ActionImage remplirCartes(TableauxCartes t)
-{
-    ActionImage a = action(ActionImage::Genre::cartes, QStringList{});
-    a.cartes = std::make_shared<const TableauxCartes>(std::move(t));
-    return a;
-}
-
-ActionImage agir(std::function<void(Prop&)> f)
-{
-    ActionImage a = action(ActionImage::Genre::fonction, QStringList{});
-    a.fonction = std::move(f);
-    return a;
-}
-
-// ---------------------------------------------------------------- actions
-
-PropRef ExecutantActions::cible(Prop& base, const QString& chemin, int image)
-{
-    PropRef p = chemin.isEmpty() ? base.self() : base.probe(chemin);
-    if (!p && signales_.insert(chemin).second)
-        qCWarning(lcAssets).noquote() << base.className() << base.path() << "frame" << image << "has no" << chemin;
-    return p;
-}
-
-void ExecutantActions::appliquer(Prop& base, const ActionsImage& actions, int image)
-{
-    using G = ActionImage::Genre;
-    auto guard = base.self();
-    for (const ActionImage& a : actions) {
-        switch (a.genre) {
-        case G::fonction:
-            if (a.fonction) a.fonction(base);
-            continue;
-        case G::cartes: {
-            if (!a.cartes) continue;
-            for (const ColonneCartes& col : a.cartes->colonnes) {
-                tableaux[col.tableau] = col.valeurs;
-                for (std::size_t k = 1; k < col.valeurs.size(); ++k)
-                    if (PropRef champ = cible(base, QStringLiteral("%1%2.%3").arg(a.cartes->carte).arg(k).arg(col.champ), image))
-                        champ->setText(col.valeurs[k]);
-            }
-            continue;
-        }
-        case G::xDe:
-        case G::largeurEntre: {
-            PropRef s1 = cible(base, a.source, image);
-            PropRef s2 = a.genre == G::largeurEntre ? cible(base, a.source2, image) : PropRef();
-            if (!s1 || (a.genre == G::largeurEntre && !s2)) continue;
-            for (const QString& c : a.chemins)
-                if (PropRef p = cible(base, c, image)) {
-                    if (a.genre == G::xDe) p->setX(s1->x());
-                    else p->setWidth(s2->x() - s1->x());
-                }
-            continue;
-        }
-        default: break;
-        }
-        for (const QString& c : a.chemins) {
-            PropRef p = cible(base, c, image);
-            if (!p) continue;
-            switch (a.genre) {
-            case G::allerA: p->gotoAndStop(imageVoulue(*p, a.image)); break;
-            case G::jouerDepuisImage: p->gotoAndPlay(imageVoulue(*p, a.image)); break;
-            case G::jouerDepuisEtiquette: p->gotoAndPlay(a.texte); break;
-            case G::jouerJusqua:
-                if (p->currentFrame() < imageVoulue(*p, a.image)) p->play();
-                else p->stop();
-                break;
-            case G::visibilite: p->setVisible(a.visible); break;
-            case G::texte: p->setText(a.texte); break;
-            case G::x: p->setX(a.valeur); break;
-            case G::largeur: p->setWidth(a.valeur); break;
-            default: break;
-            }
-        }
-    }
 }
 
 // ---------------------------------------------------------------- illustration
 
-PourImportImage::PourImportImage(Prop& p, std::shared_ptr<const TableIllustration> table)
-    : Behaviour(p), table_(table ? std::move(table) : std::make_shared<const TableIllustration>())
+PourImportImage::PourImportImage(Prop& p, const std::shared_ptr<const TableIllustration>& table)
+    : ActionsAuxImages(p, {table, &table->miseEnPlace}), table_(table)
 {
-    for (int k = 1; k <= p.totalFrames(); ++k) p.setFrameAction(k, [this, k] { entree(k); });
 }
 
 PourImportImage::~PourImportImage()
@@ -219,7 +33,7 @@ void PourImportImage::entree(int k)
     }
     reponse->gotoAndStop(k);
     if (Scope* s = p.scope()) s->on(EventType::Tick, this, &PourImportImage::actualiserAffichage);
-    if (auto it = table_->miseEnPlace.find(k); it != table_->miseEnPlace.end()) executant_.appliquer(p, it->second, k);
+    ActionsAuxImages::entree(k);
 }
 
 void PourImportImage::actualiserAffichage(Event&)
@@ -227,20 +41,13 @@ void PourImportImage::actualiserAffichage(Event&)
     Prop& p = prop();
     PropRef reponse = p.child(kBonneReponse);
     if (!reponse) return;
-    const auto& actions = reponse->visible() ? table_->revelation : table_->avantRevelation;
-    const int k = p.currentFrame();
-    if (auto it = actions.find(k); it != actions.end()) executant_.appliquer(p, it->second, k);
+    appliquerTable(reponse->visible() ? table_->revelation : table_->avantRevelation, p.currentFrame());
 }
 
-PourImportReponse::PourImportReponse(Prop& p, std::shared_ptr<const TableIllustration> table)
-    : Behaviour(p), table_(table ? std::move(table) : std::make_shared<const TableIllustration>())
+PourImportReponse::PourImportReponse(Prop& p, const std::shared_ptr<const TableIllustration>& table)
+    : ActionsAuxImages(p, {table, &table->miseEnPlaceReponse})
 {
     p.stop();
-    for (int k = 1; k <= p.totalFrames(); ++k)
-        p.setFrameAction(k, [this, k] {
-            auto it = table_->miseEnPlaceReponse.find(k);
-            if (it != table_->miseEnPlaceReponse.end()) executant_.appliquer(prop(), it->second, k);
-        });
 }
 
 // ---------------------------------------------------------------- small kinds
@@ -255,14 +62,12 @@ AnimationUnique::AnimationUnique(Prop& p) : Behaviour(p)
 void registerQuiz(Scope& scope, std::shared_ptr<const TableIllustration> table)
 {
     if (!table) table = std::make_shared<const TableIllustration>();
-    scope.defineClass(QStringLiteral("PourImportImage"),
-                      [table](Prop& p) { return std::make_unique<PourImportImage>(p, table); });
-    scope.defineClass(QStringLiteral("PourImportReponse"),
-                      [table](Prop& p) { return std::make_unique<PourImportReponse>(p, table); });
-    scope.defineClass(QStringLiteral("OptionQuestion"), [](Prop& p) { return std::make_unique<ImageFixe>(p); });
-    scope.defineClass(QStringLiteral("ImageFixe"), [](Prop& p) { return std::make_unique<ImageFixe>(p); });
-    scope.defineClass(QStringLiteral("MainBravo"), [](Prop& p) { return std::make_unique<AnimationUnique>(p); });
-    scope.defineClass(QStringLiteral("MainFaux"), [](Prop& p) { return std::make_unique<AnimationUnique>(p); });
+    scope.defineClass(QStringLiteral("PourImportImage"), fabrique<PourImportImage>(table));
+    scope.defineClass(QStringLiteral("PourImportReponse"), fabrique<PourImportReponse>(table));
+    scope.defineClass(QStringLiteral("OptionQuestion"), fabrique<ImageFixe>());
+    scope.defineClass(QStringLiteral("ImageFixe"), fabrique<ImageFixe>());
+    scope.defineClass(QStringLiteral("MainBravo"), fabrique<AnimationUnique>());
+    scope.defineClass(QStringLiteral("MainFaux"), fabrique<AnimationUnique>());
 }
 
 }

@@ -210,6 +210,9 @@ void MoteurQuestions::verifierReponse(Event& e)
         note -= 1;
         ++nmr;
     }
+    // "Je ne sais pas" gets the wrong-answer hand with a neutral badge.
+    if (reponse != q.bonChoix)
+        if (PropRef badge = main->child(QStringLiteral("badge"))) badge->gotoAndStop(reponse == QLatin1String("5") ? 2 : 1);
     main->setVisible(true);
     main->gotoAndPlay(1);
 

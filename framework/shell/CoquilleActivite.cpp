@@ -64,7 +64,7 @@ void CoquilleActivite::verifierDescription() const
     if (q.cheminBanque.isEmpty()) faute(QStringLiteral("the description gives no question bank"));
     if (q.nombreQuestions == 0) faute(QStringLiteral("the description gives no question count"));
     if (q.illustration.isEmpty()) faute(QStringLiteral("the description gives no quiz illustration"));
-    if (const auto& a = description_.apercuSurvol; a && a->prop.isEmpty() && !a->survol && !a->finSurvol)
+    if (const auto& a = description_.apercuSurvol; a && !a->sansApercu && a->prop.isEmpty() && !a->survol && !a->finSurvol)
         faute(QStringLiteral("the index preview names no prop and no actions"));
     if (description_.optionsIndex.empty()) faute(QStringLiteral("the description gives no index option"));
     for (int k = 2; k < ecranQuestions(); ++k)
@@ -117,6 +117,7 @@ void CoquilleActivite::allerEcran(int k)
     if (k == ecranCourant_ || k < 1) return;
     ecranCourant_ = k;
     etapeEcrite_ = ~0u;
+    panneau_.reset();
     texteBulleEcrit_ = {};
     racine_->gotoAndStop(k);
     // The step label shows on the screens that count steps.
@@ -150,6 +151,7 @@ void CoquilleActivite::entreeIndex()
         for (int k = 1; k <= std::min(a->nombre, n); ++k) {
             PropRef o = prop(QStringLiteral("btOption%1").arg(k));
             o->setHandCursor(true);
+            if (a->sansApercu) continue;
             o->on(EventType::Over, this, &CoquilleActivite::survoler);
             o->on(EventType::Out, this, &CoquilleActivite::arreterSurvol);
         }
@@ -236,7 +238,7 @@ void CoquilleActivite::initialiserEcran(int k)
     if (d.avecEtape && !d.etapeHeritee) etapePosee_ = true;
     if (Ecran* e = ecranObjet(k)) {
         e->rendreInerte();
-        e->lierRegle();
+        e->lierRegles();
         e->initialiserImg();
     }
 }
@@ -287,9 +289,11 @@ void CoquilleActivite::reset(Event&)
 void CoquilleActivite::quitterVers(int k)
 {
     if (k == ecranCourant_) return;
+    // A screen with an update of its own leaves this one as "Activité
+    // suivante" does; a screen that continues this update leaves it running.
     if (estEcranActivite(ecranCourant_) && boucleDe(k) == k) {
         detacherBoucle(boucleDe(ecranCourant_));
-        if (Ecran* e = ecranObjet(boucleDe(ecranCourant_))) e->rendreInerte();
+        sortirEcran(ecranCourant_, false);
     }
     allerEcran(k);
 }
@@ -383,15 +387,16 @@ QString CoquilleActivite::texteBulle(int k) const
 
 void CoquilleActivite::ecrirePanneau(const DescriptionEcran& d)
 {
-    if (revisionPanneau_ == revisionLignes_ && ecranPanneau_ == ecranCourant_) return;
+    // Written again when a line changed, on a new screen, or when something
+    // else (the index, a screen) wrote the panel since.
+    const bool second = d.miseEnPage == MiseEnPage::secondPanneau;
+    if (!panneau_) panneau_ = prop(second ? kAffichage2 : kAffichage);
+    if (revisionPanneau_ == revisionLignes_ && ecranPanneau_ == ecranCourant_ && panneau_->text() == texteEcrit_) return;
     revisionPanneau_ = revisionLignes_;
     ecranPanneau_ = ecranCourant_;
-    if (d.miseEnPage == MiseEnPage::secondPanneau) {
-        prop(kAffichage)->setText(QString());
-        prop(kAffichage2)->setText(textePanneau(MiseEnPage::standard, lignes_));
-    } else {
-        prop(kAffichage)->setText(textePanneau(d.miseEnPage, lignes_));
-    }
+    if (second) prop(kAffichage)->setText(QString());
+    panneau_->setText(textePanneau(second ? MiseEnPage::standard : d.miseEnPage, lignes_));
+    texteEcrit_ = panneau_->text();  // as the panel holds it
 }
 
 void CoquilleActivite::boucle(int k, Event& e)
@@ -420,12 +425,10 @@ void CoquilleActivite::boucle(int k, Event& e)
     }
     Ecran* ecran = ecranObjet(k);
     if (!ecran) return;
-    if (Regle* r = ecran->regle()) {
-        r->actualiser();
-        etape_ = static_cast<unsigned>(std::max(0, r->etape() + ecran->decalageRegle()));
-    }
+    ecran->lireRegles();
     ecran->vivants().appliquer();
     ecran->actualiserImg(e);
+    ecran->appliquerEtapeDifferee();
 }
 
 // ---------------------------------------------------------------- step timer

@@ -146,6 +146,8 @@ private:
     unsigned revisionLignes_ = 0;
     unsigned revisionPanneau_ = ~0u;
     int ecranPanneau_ = 0;
+    PropRef panneau_;     // the panel the lines go to on the screen shown
+    QString texteEcrit_;  // what they last wrote there
     unsigned etapeEcrite_ = ~0u;
     // A screen with steps of its own has been set up since the module started.
     bool etapePosee_ = false;

@@ -1,11 +1,13 @@
 #pragma once
 // Drag and drop, the same for every lesson. A press on the live prop starts
 // the drag (free, within a rectangle, or on a rail: a rectangle of height 0);
-// the release on the prop (or anywhere on the display, where the prop says so)
-// ends it and runs exactly one drop: the first zone whose tests hold snaps the
-// prop to its point and runs its effect; otherwise the prop goes home, or
+// a release over the prop, whatever lies above it (or anywhere on the
+// display, where the prop says so), ends it and runs exactly one drop: the
+// first zone whose tests hold snaps the prop to its point and runs its effect,
+// unless the drag refuses the drop there; otherwise the prop goes home, or
 // stays where it was released. A drag also ends when its prop leaves the
-// display. The gating attaches `presser` and `relacher` while the prop is live.
+// display. The gating attaches `presser` while the prop is live; the drag
+// listens to the display-wide release itself while it is held.
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -44,7 +46,12 @@ public:
         bool verrouCentre = false;
         std::vector<ZoneDepot> zones;
         std::optional<QPointF> maison;   // home point; none: stays where released
-        bool relacheSurScene = false;    // a release anywhere on the display ends it too
+        bool maisonAuteur = false;       // without `maison`, home is the prop's place in library.txt
+        bool relacheSurScene = false;    // a release anywhere on the display ends it, not only over the prop
+        // Tested once a zone has snapped the prop to its point: true refuses
+        // the drop (its place is held by another prop), and the prop goes
+        // home without the zone's effect.
+        std::function<bool(Prop&)> refus;
         std::function<void(Prop&)> aLaPression;  // e.g. the hand closes on its object
         std::function<void(Prop&)> auRetour;     // e.g. back to a frame when it goes home
     };
@@ -55,6 +62,8 @@ public:
     Deplacement& operator=(const Deplacement&) = delete;
 
     void presser(Event& e);
+    // The release: the drop, if the prop is held and the pointer is over it
+    // (its drawing or its hit area) or the drag takes a release anywhere.
     void relacher(Event& e);
     // Ends the drag without a drop (the screen is left or set up again).
     void lacher();
@@ -68,6 +77,7 @@ public:
 
 private:
     bool tenu() const;
+    bool sousLePointeur(const Prop& p, QPointF point) const;
     Scope& scope_;
     std::function<PropRef(const QString&)> trouver_;
     Reglages r_;

@@ -20,8 +20,9 @@ struct OptionIndex {
 
 // Hover preview of the index: options 1 to `nombre` get the hand cursor and
 // the over and out actions. Without actions, the preview prop `prop` goes to
-// its frames `imageSurvol` / `imageRepos`; with neither, the options only get
-// the hand cursor.
+// its frames `imageSurvol` / `imageRepos`. A preview with neither is an
+// authoring fault, unless it says `sansApercu` (curseurSeul): then the
+// options only get the hand cursor and hovering shows nothing.
 struct ApercuSurvol {
     int nombre = 5;
     QString prop;
@@ -29,6 +30,15 @@ struct ApercuSurvol {
     int imageRepos = 1;
     std::function<void()> survol;
     std::function<void()> finSurvol;
+    bool sansApercu = false;
+
+    static ApercuSurvol curseurSeul(int nombre)
+    {
+        ApercuSurvol a;
+        a.nombre = nombre;
+        a.sansApercu = true;
+        return a;
+    }
 };
 
 // The description of one activity screen K (2 to q-1), filled by its screen

@@ -1,4 +1,5 @@
 #include "framework/shell/Vivacite.h"
+#include "platform/Log.h"
 
 namespace lab::fw {
 
@@ -23,7 +24,12 @@ void TableVivacite::poser(Ligne& l, bool vivant)
     case Vivacite::gestionnaires: break;
     case Vivacite::sourisEnfants: p->setMouseChildren(vivant); break;
     }
-    for (const Gestionnaire& g : l.gestionnaires) {
+    for (Gestionnaire& g : l.gestionnaires) {
+        // A behaviour's handler: the behaviour of the prop as it is now.
+        if (g.resoudre && !g.resoudre(*p, g.cle, g.fn)) {
+            if (vivant) qCWarning(lcRuntime) << "no behaviour for the handlers of" << l.chemin;
+            continue;
+        }
         if (vivant) p->on(g.type, g.cle, g.fn);
         else p->off(g.type, g.cle);
     }
@@ -43,6 +49,15 @@ void TableVivacite::appliquer()
 void TableVivacite::toutInerte()
 {
     for (Ligne& l : lignes_) poser(l, false);
+}
+
+void TableVivacite::reposerSouris()
+{
+    for (Ligne& l : lignes_) {
+        if (!l.applique || !l.prop) continue;
+        if (l.v == Vivacite::sourisActive) l.prop->setMouseEnabled(l.vivant);
+        else if (l.v == Vivacite::sourisEnfants) l.prop->setMouseChildren(l.vivant);
+    }
 }
 
 bool TableVivacite::vivant(const QString& chemin) const

@@ -4,6 +4,7 @@
 // applied only when its state changes (or its prop was made anew), so a live
 // prop has each handler exactly once and a steady tick attaches nothing.
 #include <QString>
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -19,14 +20,36 @@ namespace lab::fw {
 // another row gives).
 enum class Vivacite { curseurMain, sourisActive, visible, sourisEnfants, gestionnaires };
 
-// One handler of a row: the event and the owner's member it runs.
+// One handler of a row: the event and the owner's member it runs. The owner
+// is an object the screen holds, or the behaviour of class B of the row's prop
+// or of its nearest ancestor that has one (a key of a keyboard runs the
+// keyboard's handler): a behaviour is made with its prop, so it is found each
+// time the row is applied.
 struct Gestionnaire {
     EventType type;
     HandlerKey cle;
     HandlerFn fn;
+    // Finds the behaviour's key and handler from the row's prop; empty for an owner given.
+    std::function<bool(Prop&, HandlerKey&, HandlerFn&)> resoudre;
+
     template <class O>
     Gestionnaire(EventType t, O* owner, void (O::*member)(Event&))
         : type(t), cle(HandlerKey::of(owner, member)), fn(bindHandler(owner, member))
+    {
+    }
+    template <class B>
+        requires std::derived_from<B, Behaviour>
+    Gestionnaire(EventType t, void (B::*member)(Event&))
+        : type(t), resoudre([member](Prop& p, HandlerKey& cle, HandlerFn& fn) {
+              for (Prop* q = &p; q; q = q->parentProp()) {
+                  if (B* b = q->behaviourAs<B>()) {
+                      cle = HandlerKey::of(b, member);
+                      fn = bindHandler(b, member);
+                      return true;
+                  }
+              }
+              return false;
+          })
     {
     }
 };
@@ -48,6 +71,8 @@ public:
     void appliquer();
     // Every row inert: the screen is left or set up again.
     void toutInerte();
+    // The rows' pointer flags again, after a restore gave their props the authored ones.
+    void reposerSouris();
 
     // The row of a path's live state, as last applied (for tests and tools).
     bool vivant(const QString& chemin) const;

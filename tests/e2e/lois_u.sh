@@ -20,16 +20,17 @@ click 200 223
 # The three voltmeters wait in their tray at (50, 200), (50, 250), (50, 300).
 await 20 e2e-lois-u-ecran2.png 50 200 '#ffffff' 230 215 '#ffffff'
 
-# Voltmeter 1 onto the left wire: turned along it, its red face beside it.
-drag_until 50 200 170 265 20 e2e-lois-u-faux.png 106 265 "$rouge"
+# Voltmeter 1 onto the left wire: turned along it, its red face beside it
+# (each face at the upper or lower right of its voltmeter, inside the sheet).
+drag_until 50 200 170 265 20 e2e-lois-u-faux.png 112 241 "$rouge"
 # ... then across the generator, its leads up, its green face below it.
-drag_until 136 265 230 300 20 e2e-lois-u-generateur.png 230 380 "$vert"
+drag_until 136 265 230 300 20 e2e-lois-u-generateur.png 254 374 "$vert"
 # Voltmeter 2 across lamp 1, voltmeter 3 across lamp 2.
-drag_until 50 250 230 215 20 e2e-lois-u-lampe1.png 230 150 "$vert"
-drag_until 50 300 410 215 20 e2e-lois-u-lampe2.png 410 150 "$vert"
+drag_until 50 250 230 215 20 e2e-lois-u-lampe1.png 254 156 "$vert"
+drag_until 50 300 410 215 20 e2e-lois-u-lampe2.png 434 156 "$vert"
 to 700 500
 # All three right: the lamps light.
-await 20 e2e-lois-u-fini.png 230 215 "$jaune" 410 215 "$jaune" 230 150 "$vert" 410 150 "$vert" 230 380 "$vert"
+await 20 e2e-lois-u-fini.png 230 215 "$jaune" 410 215 "$jaune" 254 156 "$vert" 434 156 "$vert" 254 374 "$vert"
 
 # Voltmeter 3 lifted off its place (the lamps go out) and put back.
 carry 410 180 470 200 6
@@ -37,7 +38,7 @@ await 20 e2e-lois-u-souleve.png 230 215 '#ffffff'
 for p in "450 195" "430 188" "415 182" "410 180"; do to $p; done
 drop
 to 700 500
-await 20 e2e-lois-u-remis.png 230 215 "$jaune" 410 150 "$vert"
+await 20 e2e-lois-u-remis.png 230 215 "$jaune" 434 156 "$vert"
 
 # "Activité suivante": the real series circuit. 6 V lights both bulbs (their
 # glass turns yellow); the leads come out from step 1 on.

@@ -520,6 +520,8 @@ TEST_F(Quiz, RightAnswerIsTestedFirstSoOptionFiveCanBeRight)
         EXPECT_EQ(quiz().nnr, c.nnr);
         EXPECT_EQ(visible(QStringLiteral("mainBravo")), c.bravo);
         EXPECT_EQ(visible(QStringLiteral("mainFaux")), !c.bravo);
+        // A wrong answer's badge is the red cross, "Je ne sais pas"'s the grey dash.
+        if (!c.bravo) EXPECT_EQ(kit.at(QStringLiteral("mainFaux.badge"))->currentFrame(), c.nnr ? 2 : 1);
         kit.close();
         activite.reset();
         acceptFaults();  // a bonChoix of 5 or none is logged

@@ -14,17 +14,18 @@ using namespace lab::fw;
 
 namespace {
 
-struct Shell : ::testing::Test {
+template <class A>
+struct ShellDe : ::testing::Test {
     TestKit kit;
-    ActiviteEssai* act = nullptr;
-    std::unique_ptr<ActiviteEssai> owner;
+    A* act = nullptr;
+    std::unique_ptr<A> owner;
     int faults = 0;
 
     void SetUp() override
     {
         faults = faultCount();
         kit.open(QStringLiteral("ActiviteEssai"), [&](Scope& s) {
-            owner = std::make_unique<ActiviteEssai>(s);
+            owner = std::make_unique<A>(s);
             act = owner.get();
             act->demarrer();
         });
@@ -40,6 +41,7 @@ struct Shell : ::testing::Test {
     void click(const char* path) { ASSERT_TRUE(kit.clickOn(QString::fromUtf8(path))) << path; }
     int tickHandlers() { return act->boucleAttachee(2) + act->boucleAttachee(3) + act->boucleAttachee(4); }
 };
+using Shell = ShellDe<ActiviteEssai>;
 
 TEST_F(Shell, IndexEntryWritesCaptionsIntroAndHidesTheButtons)
 {
@@ -389,6 +391,130 @@ TEST_F(Shell, PanelLineNamesCarryTheLineBreaksAroundThem)
     act->ecrireLignes(garder, "message202", garder, garder);
     EXPECT_EQ(act->ligne(1), QString()) << "garder keeps the line";
     EXPECT_EQ(act->ligne(2), QStringLiteral("Attends un peu…"));
+}
+
+}
+
+namespace {
+
+// Open an option, let it run, "Recommencer tout", open it again: the panel
+// shows the screen's lines again, although they are the ones written before.
+TEST_F(Shell, AnOptionOpenedAgainShowsItsLinesNotTheIntroduction)
+{
+    const QString intro = text("affichage");
+    for (int fois = 0; fois < 2; ++fois) {
+        click("btOption1");
+        kit.ticks(3);
+        EXPECT_EQ(text("affichage"), "Fais glisser la fiole près de la lampe.\n\n\n\n") << fois;
+        click("btIndex");
+        EXPECT_EQ(text("affichage"), intro);
+    }
+    // Anything else that writes the panel is written over on the next tick.
+    click("btOption1");
+    kit.ticks(1);
+    kit.find("affichage")->setText(QStringLiteral("autre chose"));
+    kit.ticks(1);
+    EXPECT_EQ(text("affichage"), "Fais glisser la fiole près de la lampe.\n\n\n\n");
+}
+
+// A screen's own move to a screen with an update of its own runs the exit
+// actions as "Activité suivante" does; one that continues the update does not.
+TEST_F(Shell, QuitterVersRunsTheExitActions)
+{
+    click("btOption1");
+    kit.ticks(1);
+    act->quitterVers(5);
+    EXPECT_EQ(act->ecranCourant(), 5);
+    EXPECT_EQ(act->ecran2.sorties, 1);
+    EXPECT_EQ(act->ecran2.sortiesIndex, 0);
+    EXPECT_FALSE(act->boucleAttachee(2));
+    EXPECT_EQ(kit.find("fiole")->handlerCount(EventType::Press), 0);
+}
+
+// Two rulers on one screen: the first gives the step from the start and
+// unlocks its buttons one by one; the second takes over from step 5, hidden
+// until then, its frame 1 standing for step 10.
+struct EcranDeuxRegles : Ecran {
+    explicit EcranDeuxRegles(CoquilleActivite& a) : Ecran(a)
+    {
+        regle({.chemin = QStringLiteral("regleA"), .progressive = true});
+        regle({.chemin = QStringLiteral("regleB"), .decalage = 10, .depuis = 5});
+    }
+    void initialiserImg() override { etape = 0; }
+    void actualiserImg(Event&) override
+    {
+        if (etape == 3) etape = 5;
+    }
+};
+
+struct ActiviteDeuxRegles : ActiviteEssai {
+    explicit ActiviteDeuxRegles(Scope& s) : ActiviteEssai(s) { ecran<EcranDeuxRegles>(5, *this); }
+};
+
+using ShellRegles = ShellDe<ActiviteDeuxRegles>;
+
+TEST_F(ShellRegles, ARulerTakesOverFromALaterStep)
+{
+    for (const char* nom : {"regleA", "regleB"}) {
+        PropRef r = act->scope().create(QStringLiteral("Regle"));
+        r->setName(QString::fromUtf8(nom));
+        r->setPosition(nom[5] == 'A' ? 300 : 700, 300);
+        act->racine()->addChild(r);
+    }
+    click("btOption3");
+    ASSERT_EQ(act->ecranCourant(), 5);
+    EXPECT_FALSE(shown("regleB"));
+    EXPECT_TRUE(shown("regleA"));
+    kit.ticks(1);
+    EXPECT_EQ(act->etapeCourante(), 0u);
+    EXPECT_FALSE(kit.find("regleA.btRegle2")->mouseEnabled());
+    click("regleA.btRegle1");
+    kit.ticks(1);
+    EXPECT_EQ(act->etapeCourante(), 1u);
+    EXPECT_TRUE(kit.find("regleA.btRegle2")->mouseEnabled());
+    EXPECT_EQ(kit.find("regleA.btRegle3")->alpha(), 0.3);
+    click("regleA.btRegle2");
+    kit.ticks(1);
+    click("regleA.btRegle3");
+    kit.ticks(1);  // step 3: the screen moves on to 5
+    EXPECT_EQ(act->etapeCourante(), 5u);
+    EXPECT_FALSE(shown("regleB"));
+    kit.ticks(1);
+    EXPECT_TRUE(shown("regleB"));
+    EXPECT_EQ(act->etapeCourante(), 10u);
+    click("regleB.btRegle2");
+    kit.ticks(1);
+    EXPECT_EQ(act->etapeCourante(), 12u);
+    click("regleA.btRegle0");  // the first ruler gives the step no more
+    kit.ticks(1);
+    EXPECT_EQ(act->etapeCourante(), 12u);
+    // Back to the index and in again: each ruler at its step 0, the second hidden.
+    click("btIndex");
+    click("btOption3");
+    kit.ticks(1);
+    EXPECT_EQ(act->etapeCourante(), 0u);
+    EXPECT_FALSE(shown("regleB"));
+    EXPECT_EQ(kit.find("regleB")->currentFrame(), 1);
+}
+
+}
+
+namespace {
+
+// A screen's prop held by path: the same prop while it stays, the new one
+// once its frame was left and entered again.
+TEST_F(Shell, AHeldPropFollowsItsPathWhenItsFrameIsEnteredAgain)
+{
+    click("btOption1");
+    PropEcran fiole(*act->ecranObjet(2), QStringLiteral("fiole"));
+    const Prop* premiere = fiole().get();
+    ASSERT_EQ(premiere, kit.find("fiole").get());
+    fiole->setX(400);
+    EXPECT_EQ(fiole().get(), premiere);
+    click("btIndex");
+    click("btOption1");
+    EXPECT_EQ(fiole().get(), kit.find("fiole").get());
+    EXPECT_EQ(fiole->x(), 300) << "the prop made anew, as authored";
 }
 
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include "launcher/MotDePasse.h"
 #include "launcher/Reglages.h"
 
@@ -105,6 +107,49 @@ TEST(MotDePasse, TheBuildSettingsAreWellFormed)
     }
 }
 
+// One check of the settings, run by the build (the reglages tool) and by the
+// launcher: what the launcher would refuse, the build refuses.
+TEST(MotDePasse, TheBuildAndTheLauncherRefuseTheSameSettings)
+{
+    const QString sel(32, QLatin1Char('0')), cle(64, QLatin1Char('a'));
+    const QString bonneEmpreinte = QStringLiteral("1000$") + sel + QLatin1Char('$') + cle;
+    const QString bonSite = QStringLiteral("https://editeur.example/tp/");
+    struct Cas {
+        QString empreinte, site;
+        int erreurs;
+    } cas[] = {
+        {bonneEmpreinte, bonSite, 0},
+        {QStringLiteral("200000$45c20002e1c06582c55896fce106d181$098a6e57331b17e7b81f3eb566493a74332fe1f9352f959c2f7dd62b879ca4a3"),
+         QStringLiteral("https://www.example.org/tp-physique-chimie/"), 0},
+        {QStringLiteral("20000000$") + sel + QLatin1Char('$') + cle, bonSite, 1},
+        {QStringLiteral("1000$") + QString(130, QLatin1Char('0')) + QLatin1Char('$') + cle, bonSite, 1},
+        {QStringLiteral("1000$") + QString(128, QLatin1Char('0')) + QLatin1Char('$') + cle, bonSite, 0},
+        {bonneEmpreinte, QStringLiteral("http:////"), 1},
+        {bonneEmpreinte, QStringLiteral("https://editeur.example/tp"), 1},
+        {bonneEmpreinte, QStringLiteral("ftp://editeur.example/"), 1},
+        {bonneEmpreinte, QStringLiteral("https://editeur example/"), 1},
+        {QStringLiteral("tps"), QStringLiteral("http:////"), 2},
+    };
+    for (const Cas& c : cas) {
+        const lanceur::Reglages r{c.empreinte, c.site};
+        const QString quoi = c.empreinte + QLatin1Char(' ') + c.site;
+        EXPECT_EQ(r.erreurs().size(), c.erreurs) << quoi.toStdString() << "\n" << r.erreurs().join(QLatin1Char('\n')).toStdString();
+        // The launcher refuses every password of a setting the check refuses.
+        if (c.erreurs == 0) EXPECT_TRUE(lireEmpreinte(c.empreinte)) << quoi.toStdString();
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("reglages.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((c.empreinte + QLatin1Char('\n') + c.site + QLatin1Char('\n')).toUtf8());
+        f.close();
+        QProcess outil;
+        outil.start(QCoreApplication::applicationDirPath() + QStringLiteral("/reglages"), {f.fileName()});
+        ASSERT_TRUE(outil.waitForFinished());
+        EXPECT_EQ(outil.exitCode(), c.erreurs ? 1 : 0) << quoi.toStdString();
+        const QString dit = QString::fromUtf8(outil.readAllStandardError());
+        for (const QString& e : r.erreurs()) EXPECT_TRUE(dit.contains(e)) << dit.toStdString();
+    }
+}
+
 struct Saisie {
     QByteArray entree;
     QString motDePasse;
@@ -138,6 +183,30 @@ TEST(MotDePasse, TheToolMakesASettingFromTheFirstLine)
     vide.closeWriteChannel();
     ASSERT_TRUE(vide.waitForFinished());
     EXPECT_NE(vide.exitCode(), 0) << "no password, no setting";
+}
+
+// A password the launcher's field can never give is refused: bytes that are
+// not UTF-8 (a Latin-1 "café"), or an endless line.
+TEST(MotDePasse, TheToolRefusesWhatCannotBeTyped)
+{
+    const QByteArray entrees[] = {QByteArray("caf\xe9\n"), QByteArray("\xff\xfe\n"), QByteArray(5000, 'a'), QByteArray(1 << 20, '\0')};
+    for (const QByteArray& entree : entrees) {
+        QProcess outil;
+        outil.start(QCoreApplication::applicationDirPath() + QStringLiteral("/passwordhash"), {QStringLiteral("--iterations"), QStringLiteral("10")});
+        ASSERT_TRUE(outil.waitForStarted());
+        outil.write(entree);
+        outil.closeWriteChannel();
+        ASSERT_TRUE(outil.waitForFinished());
+        EXPECT_EQ(outil.exitCode(), 1) << entree.left(20).toHex().toStdString();
+        EXPECT_TRUE(outil.readAllStandardOutput().isEmpty());
+    }
+    QProcess exact;
+    exact.start(QCoreApplication::applicationDirPath() + QStringLiteral("/passwordhash"), {QStringLiteral("--iterations"), QStringLiteral("10")});
+    ASSERT_TRUE(exact.waitForStarted());
+    exact.write(QByteArray(1024, 'a') + "\r\n");
+    exact.closeWriteChannel();
+    ASSERT_TRUE(exact.waitForFinished());
+    EXPECT_EQ(exact.exitCode(), 0) << "1024 bytes is the most";
 }
 
 }

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QRegularExpression>
 #include "tests/launcher/launcher_support.h"
 
@@ -307,4 +308,23 @@ TEST_F(Pages, EveryCaptionWrapsBetweenWords)
     }
 }
 
+}
+
+// The picture of "Physique – niveau 1": along the bottom wire of its circuit
+// (y 330, the battery's long + plate on top at the left) the current arrow
+// points back to the battery's - plate, to the left: its wide base is on the
+// right.
+TEST_F(Pages, ThePhysics1PictureShowsTheCurrentReturningToMinus)
+{
+    ouvrirPage(2);
+    const QImage image = kit.screenshot();
+    auto rouges = [&](int x) {
+        int n = 0;
+        for (int y = 318; y <= 342; ++y) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.red() > 190 && c.green() < 110 && c.blue() < 120;
+        }
+        return n;
+    };
+    EXPECT_GT(rouges(887), rouges(879) + 4) << "base right " << rouges(887) << ", left " << rouges(879);
 }

@@ -61,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(Assets, LibraryFault, ::testing::Values(
     FaultCase{"missing_include", "include Nowhere\nsymbol Main\n", 1, "Nowhere"},
     FaultCase{"unknown_layout", "symbol Main\n  art ../Fixture/flask.svg\n  use Nothing\n", 3, "unknown layout Nothing"},
     FaultCase{"layout_name_twice", "symbol Flask\n  art ../Fixture/flask.svg\nlayout L\n  place f Flask\nsymbol Main\n  place f Flask\n  use L\n", 7, "duplicate name f"},
-    FaultCase{"with_unknown_item", "symbol Main\n  art ../Fixture/flask.svg\n  with f x=3\n", 3, "no item f"}
+    FaultCase{"with_unknown_item", "symbol Main\n  art ../Fixture/flask.svg\n  with f x=3\n", 3, "no item f"},
+    FaultCase{"start_frame_zero", "symbol Flask\n  art ../Fixture/flask.svg\nsymbol Main\n  place f Flask frame=0\n", 4, "bad frame 0"},
+    FaultCase{"start_frame_of_a_text", "symbol Main\n  text t x=0 y=0 w=5 h=5 frame=2\n", 2, "unknown option frame"},
+    FaultCase{"start_frame_beyond_the_symbol", "symbol Flask frames=3\n  art ../Fixture/flask.svg\nsymbol Main\n  place f Flask frame=4\n", 4, "frame 4 beyond the 3 frames of Flask"}
 ));
 
 // A layout's items land in the symbol that uses it, on its frames, and `with`
@@ -244,6 +247,106 @@ TEST(AssetsClass, ClassOptionNamesTheBehaviour)
     EXPECT_EQ(made, 2);
     EXPECT_FALSE(kit.scope()->create("Glass")) << "instances are made by symbol name";
     EXPECT_EQ(faultCount(), before + 1);
+}
+
+// ---------------------------------------------------------------- start frames and restore
+
+// A lamp whose frame 1 writes its label, as a control's set-up does.
+class Etiqueteuse : public Behaviour {
+public:
+    explicit Etiqueteuse(Prop& p) : Behaviour(p)
+    {
+        p.setFrameAction(1, [this] { prop().child("etiquette")->setText("écrit"); });
+    }
+};
+
+constexpr const char* kLampes = R"(
+symbol Lampe frames=4 play=0
+  art ../Fixture/flask.svg
+  text etiquette x=0 y=0 w=40 h=12 value="lampe" mouse=0
+  text cadre x=0 y=20 w=40 h=12 autosize=center value="centre"
+symbol Clignotant frames=4
+  art ../Fixture/flask.svg
+symbol Ecrite frames=2 play=0
+  art ../Fixture/flask.svg
+  text etiquette x=0 y=0 w=40 h=12
+symbol Main frames=3 play=0
+  place fixe Lampe frame=3
+  place vive Clignotant frame=2
+  place tard Lampe frames=2-3
+  with tard frame=4
+  place ecrite Ecrite
+)";
+
+class Depart : public labtest::Faultless {
+protected:
+    void SetUp() override
+    {
+        labtest::Faultless::SetUp();
+        kit.open(dir.module(), [](Scope& s) { s.defineClass("Ecrite", [](Prop& p) { return std::make_unique<Etiqueteuse>(p); }); });
+        ASSERT_TRUE(kit.find("fixe"));
+    }
+    AssetDir dir{labtest::uniqueModule(), QString::fromUtf8(kLampes)};
+    TestKit kit;
+};
+
+TEST_F(Depart, ChildrenStartOnTheirAuthoredFrame)
+{
+    EXPECT_EQ(kit.find("fixe")->currentFrame(), 3);
+    EXPECT_FALSE(kit.find("fixe")->isPlaying()) << "play=0 holds it there";
+    EXPECT_EQ(kit.find("vive")->currentFrame(), 2);
+    EXPECT_TRUE(kit.find("vive")->isPlaying()) << "a playing symbol plays on from there";
+    // Made anew on the parent's frame 2, on the frame `with` gave.
+    kit.scope()->root()->gotoAndStop(2);
+    EXPECT_EQ(kit.find("tard")->currentFrame(), 4);
+    EXPECT_EQ(kit.find("ecrite")->currentFrame(), 1) << "by default, frame 1";
+}
+
+TEST_F(Depart, RestoreGivesBackFrameTextsAndPointerFlags)
+{
+    PropRef fixe = kit.find("fixe");
+    PropRef etiquette = kit.find("fixe.etiquette");
+    PropRef cadre = kit.find("fixe.cadre");
+    const double xCadre = cadre->x(), largeurCadre = cadre->width();
+    fixe->gotoAndStop(1);
+    etiquette->setText("autre");
+    etiquette->setMouseEnabled(true);
+    cadre->setText("un texte bien plus long");
+    fixe->setMouseEnabled(false);
+    fixe->setMouseChildren(false);
+    fixe->restore();
+    EXPECT_EQ(fixe->currentFrame(), 3) << "its start frame";
+    EXPECT_EQ(etiquette->text(), "lampe");
+    EXPECT_FALSE(etiquette->mouseEnabled()) << "mouse=0 as authored";
+    EXPECT_TRUE(fixe->mouseEnabled());
+    EXPECT_TRUE(fixe->mouseChildren());
+    EXPECT_EQ(cadre->text(), "centre");
+    EXPECT_NEAR(cadre->x(), xCadre, 1e-9) << "an autosized field fits about its authored box again";
+    EXPECT_NEAR(cadre->width(), largeurCadre, 1e-9);
+    EXPECT_EQ(etiquette.get(), kit.find("fixe.etiquette").get()) << "the same props";
+}
+
+TEST_F(Depart, RestoreRunsTheFrameActionsAfterTheAuthoredState)
+{
+    PropRef ecrite = kit.find("ecrite");
+    PropRef etiquette = kit.find("ecrite.etiquette");
+    ASSERT_EQ(etiquette->text(), "écrit");
+    // On its frame already: the action runs all the same, after the label was reset.
+    etiquette->setText("effacé");
+    ecrite->restore();
+    EXPECT_EQ(etiquette->text(), "écrit");
+    // From another frame: the action's label holds over the child's own restore.
+    ecrite->gotoAndStop(2);
+    etiquette->setText("effacé");
+    ecrite->restore();
+    EXPECT_EQ(ecrite->currentFrame(), 1);
+    EXPECT_EQ(etiquette->text(), "écrit");
+    // The root restored: every child back to its start frame.
+    kit.find("vive")->gotoAndStop(4);
+    kit.scope()->root()->restore();
+    EXPECT_EQ(kit.find("vive")->currentFrame(), 2);
+    EXPECT_TRUE(kit.find("vive")->isPlaying());
+    EXPECT_EQ(kit.find("ecrite.etiquette")->text(), "écrit");
 }
 
 }

@@ -201,6 +201,66 @@ TEST_F(Drawing, PartialRedrawsFollowWhatChangedInsideAGroup)
     }
 }
 
+// A drawing of many segments (a signal across a graph) is drawn in short
+// runs and kept as a raster of its place on the device: it shows every
+// column of its line, and whatever changes (the drawing, its place, its
+// opacity, the device's size) draws what a renderer drawing it anew draws.
+TEST_F(Drawing, ALongDrawingKeptBetweenFramesFollowsEveryChange)
+{
+    PropRef fenetre = place("Empty", 100, 300);
+    fenetre->setClip(QRectF(0, -60, 600, 120));
+    PropRef c = place("Empty", 0, 0, fenetre.get());
+    const auto signal = [&](double decalage) {
+        Graphics& g = c->graphics();
+        g.clear();
+        g.lineStyle(1.5, 0xff0000);
+        g.moveTo(0, 0);
+        for (int i = 1; i <= 1200; ++i) g.lineTo(i * 0.5, (i % 2 ? -40 : 40) + decalage);
+    };
+    signal(0);
+    Renderer garde;
+    const auto dessiner = [&](Renderer& r, QSize taille) {
+        QImage img(taille, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&img);
+        r.render(p, kit.stage(), taille);
+        return img;
+    };
+    const QSize taille(1024, 640);
+    QImage img = dessiner(garde, taille);
+    EXPECT_EQ(inkedColumns(img, 101, 699, 290, 310), 599) << "no gap between the runs";
+    EXPECT_TRUE(isWhite(pixel(img, 710, 300))) << "clipped to the window";
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        QSize taille;
+        int ecart;  // the most a channel may differ
+    };
+    // Translucent, a long line is drawn whole when it changes and in runs
+    // once kept: their antialiasing differs where the runs meet.
+    const Change changes[] = {
+        {"the same", [] {}, taille, 0},
+        {"redrawn lower", [&] { signal(10); }, taille, 0},
+        {"moved half a pixel", [&] { c->setPosition(0.5, 0.25); }, taille, 0},
+        {"stretched", [&] { c->setScaleX(0.5); }, taille, 0},
+        {"resized", [] {}, QSize(1919, 1079), 0},
+        {"half transparent", [&] { fenetre->setAlpha(0.5); }, QSize(1919, 1079), 40},
+    };
+    for (const Change& ch : changes) {
+        ch.apply();
+        // Drawn once as changed, then kept.
+        dessiner(garde, ch.taille);
+        Renderer neuf;
+        const QImage a = dessiner(garde, ch.taille), b = dessiner(neuf, ch.taille);
+        int ecart = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                ecart = std::max({ecart, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            }
+        EXPECT_LE(ecart, ch.ecart) << ch.what;
+    }
+}
+
 TEST_F(Drawing, PropTurnedInPerspectiveIsDrawnNarrower)
 {
     PropRef stand = place("Empty", 512, 400);

@@ -147,13 +147,35 @@ INSTANTIATE_TEST_SUITE_P(Xml, XmlRefused, ::testing::Values(
     RefusedCase{"binary junk", QByteArray("\x00\x01<\xff\xfe>\x89PNG\r\n\x1a\n", 14)},
     RefusedCase{"undeclared prefix", "<x:ph/>"},
     RefusedCase{"deep nesting", QByteArray("<a>").repeated(100000)},
-    RefusedCase{"deep nesting, closed", QByteArray("<a>").repeated(5000) + QByteArray("</a>").repeated(5000)}),
+    RefusedCase{"deep nesting, closed", QByteArray("<a>").repeated(5000) + QByteArray("</a>").repeated(5000)},
+    RefusedCase{"65 attributes", [] {
+        QByteArray t = "<ph><devoir";
+        for (int i = 0; i < 65; ++i) t += " a" + QByteArray::number(i) + "=\"x\"";
+        return t + "/></ph>";
+    }()},
+    RefusedCase{"a megabyte of attributes", [] {
+        QByteArray t = "<ph";
+        for (int i = 0; t.size() < (1 << 20); ++i) t += " a" + QByteArray::number(i) + "='1'";
+        return t + "/>";
+    }()}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) {
         std::string name;
         for (const char* p = info.param.what; *p; ++p)
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         return name;
     });
+
+// Sixty-four attributes are read; '=' in quoted values, text, comments and
+// CDATA is not counted.
+TEST(Xml, AttributesUpToTheCapAreRead)
+{
+    QByteArray t = "<ph><!-- = = = --><devoir";
+    for (int i = 0; i < 64; ++i) t += " a" + QByteArray::number(i) + "=\"x=y=z\"";
+    t += ">" + QByteArray(200, '=') + "<![CDATA[" + QByteArray(200, '=') + "]]></devoir></ph>";
+    XmlDocument doc;
+    ASSERT_TRUE(doc.parse(QString::fromUtf8(t), QStringLiteral("ok.xml")));
+    EXPECT_EQ(doc.root().child(0).attribute(QStringLiteral("a63")), QStringLiteral("x=y=z"));
+}
 
 TEST(Xml, ModerateNestingIsRead)
 {

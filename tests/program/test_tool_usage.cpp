@@ -2,6 +2,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <sys/stat.h>
 
 namespace {
 
@@ -25,6 +27,18 @@ TEST(ToolUsage, HelpAndMisplacedOptionsPrintTheUsage)
         {"bench", {QStringLiteral("--help")}, 0, true},
         {"bench", {QStringLiteral("--ticks"), QStringLiteral("500")}, 2, false},
         {"bench", {}, 2, false},
+        {"bench", {QStringLiteral("Fixture"), QStringLiteral("--size"), QStringLiteral("0x0")}, 2, false},
+        {"bench", {QStringLiteral("Fixture"), QStringLiteral("--size"), QStringLiteral("-5x10")}, 2, false},
+        {"bench", {QStringLiteral("Fixture"), QStringLiteral("--size"), QStringLiteral("640")}, 2, false},
+        {"bench", {QStringLiteral("Fixture"), QStringLiteral("--ticks"), QStringLiteral("-1")}, 2, false},
+        {"bench", {QStringLiteral("Fixture"), QStringLiteral("--ticks"), QStringLiteral("abc")}, 2, false},
+        {"bench", {QStringLiteral("Fixture"), QStringLiteral("--cycles"), QStringLiteral("0")}, 2, false},
+        {"bench", {QStringLiteral("Fixture"), QStringLiteral("--cycles")}, 2, false},
+        {"bench", {QStringLiteral("Fixture"), QStringLiteral("--tick"), QStringLiteral("500")}, 2, false},
+        {"lab", {QStringLiteral("-h")}, 0, true},
+        {"lab", {QStringLiteral("--help")}, 0, true},
+        {"lab", {QStringLiteral("--aide")}, 2, false},
+        {"lab", {QStringLiteral("Fixture"), QStringLiteral("AC406_Methane")}, 2, false},
     };
     for (const Appel& a : appels) {
         const QString chemin = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(a.outil);
@@ -36,11 +50,38 @@ TEST(ToolUsage, HelpAndMisplacedOptionsPrintTheUsage)
         EXPECT_EQ(p.exitCode(), a.code) << quoi.toStdString();
         const QString sortie = QString::fromUtf8(p.readAllStandardOutput());
         const QString erreurs = QString::fromUtf8(p.readAllStandardError());
-        EXPECT_TRUE((a.surSortie ? sortie : erreurs).startsWith(QStringLiteral("usage: %1 MODULE").arg(QLatin1String(a.outil))))
+        EXPECT_TRUE((a.surSortie ? sortie : erreurs).startsWith(QStringLiteral("usage: %1 ").arg(QLatin1String(a.outil))))
             << quoi.toStdString() << "\n" << sortie.toStdString() << erreurs.toStdString();
         EXPECT_FALSE(erreurs.contains(QLatin1String("cannot load module")) || erreurs.contains(QLatin1String("did not load")))
             << quoi.toStdString();
     }
+}
+
+// A script is read as the program reads its files: a FIFO, a device or a
+// file past the cap is refused at once, never waited on or read without end.
+TEST(ToolUsage, ScriptsAreRegularFilesOfBoundedSize)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("script.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString grand = dir.filePath(QStringLiteral("grand.txt"));
+    {
+        QFile f(grand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray((1 << 20) + 1, '#'));
+    }
+    for (const char* outil : {"scenario", "bench"})
+        for (const QString& script : {fifo, QStringLiteral("/dev/zero"), grand}) {
+            QProcess p;
+            const QStringList args = QLatin1String(outil) == QLatin1String("scenario") ? QStringList{QStringLiteral("Fixture"), script}
+                                                                                       : QStringList{QStringLiteral("Fixture"), QStringLiteral("--script"), script};
+            p.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(outil), args);
+            const bool fini = p.waitForFinished(60000);
+            if (!fini) p.kill(), p.waitForFinished();
+            ASSERT_TRUE(fini) << outil << " " << script.toStdString();
+            EXPECT_EQ(p.exitCode(), 1) << outil << " " << script.toStdString();
+            EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QLatin1String("cannot read"))) << outil << " " << script.toStdString();
+        }
 }
 
 }

@@ -9,6 +9,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <vector>
@@ -51,19 +52,22 @@ inline void centrerPartie(fw::Deplacement& d, QPointF centre)
     p->setPosition(p->x() + local.x(), p->y() + local.y());
 }
 
-// For every screen, every drag and every zone that names its target: the
+// For every screen, every drag and every zone, each naming its target: the
 // dragged part drawn over the target's drawing is accepted, drawn one box
 // width beside it (left or right, where the drag reaches) is not. A zone
 // open on the far side (a half-plane) is checked on the side of the prop's
 // home only, with `coteMaisonSeul`. `preparer` may put a prop in the state in
 // which it is carried (a hand holding its object) before the check.
+// `ailleurs` names the screens whose zones a test of the lesson checks its own
+// way (a drawing this check cannot centre); a zone anywhere else that names
+// no target fails.
 inline void verifierZones(fw::CoquilleActivite& act, TestKit& kit,
                           const std::function<void(int ecran, fw::Deplacement&)>& preparer = {},
-                          bool coteMaisonSeul = false)
+                          std::initializer_list<int> ailleurs = {}, bool coteMaisonSeul = false)
 {
     for (int k = 2; k < act.ecranQuestions(); ++k) {
         fw::Ecran* e = act.ecranObjet(k);
-        if (!e || e->deplacements().empty()) continue;
+        if (!e || e->deplacements().empty() || std::find(ailleurs.begin(), ailleurs.end(), k) != ailleurs.end()) continue;
         act.allerEcran(k);
         kit.ticks(1);
         for (const auto& d : e->deplacements()) {
@@ -72,7 +76,10 @@ inline void verifierZones(fw::CoquilleActivite& act, TestKit& kit,
             if (preparer) preparer(k, *d);
             const QPointF depart(p->x(), p->y());
             for (const fw::ZoneDepot& z : d->reglages().zones) {
-                if (z.cible.isEmpty()) continue;
+                if (z.cible.isEmpty()) {
+                    ADD_FAILURE() << "screen " << k << ", " << d->reglages().chemin.toStdString() << ": a zone names no target";
+                    continue;
+                }
                 SCOPED_TRACE(QStringLiteral("screen %1, %2 over %3").arg(k).arg(d->reglages().chemin, z.cible).toStdString());
                 const QRectF cible = act.prop(z.cible)->boundsIn(nullptr);
                 const QRectF partie = d->partie()->boundsIn(nullptr);
@@ -206,6 +213,9 @@ inline const PreparationZones preparationZones = {};
 // The activity's zones are half-planes, checked beside on the home's side only.
 template <class A>
 inline constexpr bool zonesCoteMaison = false;
+// The screens whose zones a test of the activity checks its own way.
+template <class A>
+inline constexpr std::initializer_list<int> zonesAilleurs = {};
 
 // Every numbered text of the activity and the shell's closing lines.
 inline std::map<QString, QString> textesNumerotes(const fw::CoquilleActivite& act)

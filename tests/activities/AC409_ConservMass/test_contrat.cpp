@@ -13,4 +13,8 @@ inline const lab::test::PreparationZones lab::test::preparationZones<ac409::AC40
         act.prop(QStringLiteral("becher"))->setPosition(310, 280);
     };
 
+// Screen 4: OnScreen4WhatIsDrawnOverItsTargetLands.
+template <>
+inline constexpr std::initializer_list<int> lab::test::zonesAilleurs<ac409::AC409_ConservMass> = {4};
+
 LAB_CONTRAT(ConservMass, ac409::AC409_ConservMass, "AC409_ConservMass");

@@ -54,6 +54,14 @@ TEST_F(ZonesMasse, OnScreen4WhatIsDrawnOverItsTargetLands)
     const QRectF coupelle = at(u"coupelle"_s)->boundsIn(nullptr);
     main->setPosition(coupelle.center().x() - 10, coupelle.center().y() + 18);
     EXPECT_FALSE(craie.zoneAccepte(craie.reglages().zones[0]));
+    // Over the free part of the pan right of the flask, to its right end;
+    // not beyond it.
+    for (double x = 352; x <= plateau.right(); x += 8) {
+        main->setPosition(x - 10, plateau.center().y() + 18);
+        EXPECT_TRUE(craie.zoneAccepte(craie.reglages().zones[0])) << x;
+    }
+    main->setPosition(plateau.right() + 12 - 10, plateau.center().y() + 18);
+    EXPECT_FALSE(craie.zoneAccepte(craie.reglages().zones[0]));
 
     // Above the mouth of the flask standing on the pan, or beside it.
     f->setPosition(317, 250);
@@ -64,6 +72,22 @@ TEST_F(ZonesMasse, OnScreen4WhatIsDrawnOverItsTargetLands)
         main->setPosition(bouchon.center().x() - 10 + cote * 40, bouchon.top() - 8);
         EXPECT_FALSE(craie.zoneAccepte(craie.reglages().zones[1])) << cote;
     }
+}
+
+// Screen 3: the flask's foot set anywhere on the pan's drawn top face, from
+// its back to its front edge, lands; below the front edge it does not.
+TEST_F(ZonesMasse, OnScreen3TheFlaskLandsAnywhereOnThePansTopFace)
+{
+    aller(3);
+    fw::Deplacement& fiole = *act->ecranObjet(3)->deplacements()[0];
+    const fw::ZoneDepot& zone = fiole.reglages().zones[0];
+    const QRectF plateau = at(u"balance.plateau"_s)->boundsIn(nullptr);
+    for (double y : {plateau.top() + 1, plateau.center().y(), plateau.bottom() - 2}) {
+        test::centrerPartie(fiole, QPointF(plateau.center().x() + 20, y));
+        EXPECT_TRUE(fiole.zoneAccepte(zone)) << y;
+    }
+    test::centrerPartie(fiole, QPointF(plateau.center().x(), plateau.bottom() + 12));
+    EXPECT_FALSE(fiole.zoneAccepte(zone));
 }
 
 TEST_F(ZonesMasse, NothingLiesUnderSommaireOnAnyScreenOrStep)

@@ -14,6 +14,7 @@
 #include "activities/AC502_PresencEau/EcranTestEau.h"
 #include "activities/AC502_PresencEau/PresencEau.h"
 #include "framework/quiz/MoteurQuestions.h"
+#include "framework/shell/Empilement.h"
 #include "platform/Files.h"
 #include "platform/Xml.h"
 #include "tests/support/ActiviteEnTest.h"
@@ -160,6 +161,34 @@ TEST_F(PresenceEau, EveryQuestionFitsTheQuizScreen)
 
 // ---------------------------------------------------------------- layout
 
+// Screen 4: parked over a saucer, the drawn tip stands just above that
+// saucer's drawn heap, and the drop falls onto the heap; called to a tube,
+// the tip is hidden in the tube behind the rack's base.
+TEST_F(PresenceEau, ThePipetteParkedOverASaucerHasItsTipOverTheHeap)
+{
+    aller(4);
+    const QRectF socle = at(u"supportTube"_s)->boundsIn(nullptr);
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(kit.clickOn(u"tub%1"_s.arg(k)));
+        kit.ticks(17);
+        const QRectF bout = at(u"mainGauche.mainG0.long.bout"_s)->boundsIn(nullptr);
+        EXPECT_GE(bout.bottom(), 375) << "tip above the rack's base";
+        EXPECT_LE(bout.bottom(), socle.bottom());
+        PropRef main = at(u"mainGauche"_s);
+        glisser(QPointF(main->x() - 9, main->y() + 12), 167 + 78 * (k - 1) - main->x(), -5);
+        ASSERT_EQ(at(u"cac%1"_s.arg(k))->currentFrame(), 2);
+        const QRectF tas = at(u"coupelle%1.sulfate"_s.arg(k))->boundsIn(nullptr);
+        const QRectF pointe = at(u"mainGauche.mainG0.long.bout"_s)->boundsIn(nullptr);
+        EXPECT_NEAR(pointe.center().x(), tas.center().x(), 1);
+        EXPECT_GT(pointe.bottom(), tas.top() - 25) << "tip far above the heap";
+        EXPECT_LT(pointe.bottom(), tas.top() + 2) << "tip in the heap";
+        kit.ticks(6);  // the first drop at its lowest
+        const QRectF goutte = at(u"mainGauche.mainG0.long.goutte"_s)->boundsIn(nullptr);
+        EXPECT_TRUE(goutte.intersects(tas));
+    }
+}
+
 // ---------------------------------------------------------------- stacking
 
 TEST_F(PresenceEau, StackingPositionsStayInTheRootsRange)
@@ -168,9 +197,9 @@ TEST_F(PresenceEau, StackingPositionsStayInTheRootsRange)
     aller(4);
     PropRef main = at(u"mainGauche"_s);
     // Far above and below the range: the top and the bottom.
-    ac502::placerAuPlan(racine, main, 1000);
+    lab::fw::empiler(main, 1000);
     EXPECT_EQ(racine->childIndex(main), racine->numChildren() - 1);
-    ac502::placerAuPlan(racine, main, -8);
+    lab::fw::empiler(main, -8);
     EXPECT_EQ(racine->childIndex(main), 0);
     // A count taken larger than the root now holds: still on the display, in range.
     act->liquides.nombreOccurences = racine->numChildren() + 50;
@@ -210,11 +239,9 @@ TEST_F(PresenceEau, ThePipetteHandCarriedToScreen4HasScreen4sHandlersOnly)
     ASSERT_EQ(act->ecranCourant(), 4);
     ASSERT_EQ(at(u"mainGauche"_s).get(), main.get()) << "the same hand goes on";
     EXPECT_FALSE(main->has(EventType::Press, HandlerKey::of(pipette3, &fw::Deplacement::presser)));
-    EXPECT_FALSE(main->has(EventType::Release, HandlerKey::of(pipette3, &fw::Deplacement::relacher)));
     const fw::Deplacement* pipette4 = act->ecranObjet(4)->deplacements()[0].get();
     EXPECT_TRUE(main->has(EventType::Press, HandlerKey::of(pipette4, &fw::Deplacement::presser)));
-    EXPECT_TRUE(main->has(EventType::Release, HandlerKey::of(pipette4, &fw::Deplacement::relacher)));
     EXPECT_EQ(main->handlerCount(EventType::Press), 1);
-    EXPECT_EQ(main->handlerCount(EventType::Release), 1);
+    EXPECT_EQ(main->handlerCount(EventType::Release), 0) << "a drag takes the display-wide release";
     EXPECT_FALSE(main->visible());
 }

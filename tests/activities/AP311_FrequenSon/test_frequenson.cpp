@@ -1,12 +1,14 @@
 // The frequency of sound activity on a headless stage, where a scenario
 // script cannot reach: the pointer leaving a label, labels dropped on one
-// another and on a smiley, the geometry the collision rule relies on, what
+// another and on a smiley, the slots' zones against the drawings, the
+// geometry the collision rule relies on, what
 // lies in the corner of "Sommaire", and the sounds as the recording sink sees
 // them when the module goes.
 #include <QRectF>
 #include "activities/AP311_FrequenSon/FrequenSon.h"
 #include "platform/Stage.h"
 #include "tests/support/ActiviteEnTest.h"
+#include "tests/support/Verifications.h"
 
 using namespace lab;
 using namespace Qt::StringLiterals;
@@ -82,6 +84,9 @@ TEST_F(FrequenSon, ALabelDroppedOnAnotherLabelOrASmileyGetsItsOwnRelease)
         EXPECT_TRUE(q->hitBox().isEmpty()) << p;
     }
 }
+
+// The labels are three drags: each slot's zone against the stretch of the
+// scale it stands for.
 
 TEST_F(FrequenSon, EachLabelHoldsItsOwnCollisionPointAndNoNeighbours)
 {

@@ -1,10 +1,14 @@
 // The virtual keyboard and the acquisition program of screens 4 to 6, read
 // through their own state where the screen shows nothing of it (the scale
 // count, the tracked key), and the curves the build wrote for the program.
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include "activities/AP311_FrequenSon/FrequenSon.h"
 #include "activities/AP311_FrequenSon/Instruments.h"
+#include "platform/Files.h"
 #include "platform/Stage.h"
 #include "tests/support/ActiviteEnTest.h"
 
@@ -175,7 +179,7 @@ TEST(CourbesFrequenSon, EachCurveHoldsItsMotifsOverTheBracket)
 {
     const auto lire = [](int k) {
         std::vector<double> v;
-        QFile f(QStringLiteral("assets/AP311_FrequenSon/courbe0_%1.txt").arg(k));
+        QFile f(files::resolve(QStringLiteral("assets/AP311_FrequenSon/courbe0_%1.txt").arg(k)));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         for (const QByteArray& m : f.readAll().simplified().split(' ')) v.push_back(m.toDouble());
         return v;
@@ -217,4 +221,95 @@ TEST(CourbesFrequenSon, EachCurveHoldsItsMotifsOverTheBracket)
     double ecart = 0;
     for (int i = 0; i < 1600; ++i) ecart = std::max(ecart, std::fabs(courbes[0][i] - courbes[1][i]));
     EXPECT_GT(ecart, 3);
+}
+
+namespace {
+
+// The program's folder copied (assets and banks), to spoil one file in it.
+bool copierProgramme(const QString& vers)
+{
+    const QString depuis = files::programDir();
+    for (const char* d : {"assets", "xml"}) {
+        QDirIterator it(depuis + QLatin1Char('/') + QLatin1String(d), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            const QString cible = vers + f.mid(depuis.size());
+            if (!QDir().mkpath(QFileInfo(cible).path()) || !QFile::copy(f, cible)) return false;
+        }
+    }
+    return true;
+}
+
+// The lines logged, passed on to the fault counter.
+QStringList& journal()
+{
+    static QStringList lignes;
+    return lignes;
+}
+QtMessageHandler& suivant()
+{
+    static QtMessageHandler h = nullptr;
+    return h;
+}
+
+}
+
+// A curve file spoilt in a copy of the program: refused with one line that
+// names it, its frame of the graph drawn empty, the other curves drawn.
+TEST(CourbesFrequenSon, ASpoiltCurveFileIsRefusedWithItsPathAndDrawsNothing)
+{
+    const struct {
+        const char* nom;
+        QByteArray texte;
+    } kCas[] = {
+        {"not a number", "0 1 nan 2 3"},
+        {"infinite", "0 inf 1 2"},
+        {"a word", "0 1 2abc 3"},
+        {"far outside the graph", "0 1e30 1 2"},
+        {"empty", ""},
+    };
+    const QString programme = files::programDir();
+    const QString chemin = QStringLiteral("assets/AP311_FrequenSon/courbe0_2.txt");
+    QTemporaryDir dossier;
+    ASSERT_TRUE(copierProgramme(dossier.path()));
+    for (const auto& c : kCas) {
+        SCOPED_TRACE(c.nom);
+        QFile f(dossier.path() + QLatin1Char('/') + chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.texte);
+        f.close();
+        files::setProgramDir(dossier.path());
+        journal().clear();
+        suivant() = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& ctx, const QString& m) {
+            journal() << m;
+            if (suivant()) suivant()(t, ctx, m);
+        });
+        const int fautes = faultCount();
+        {
+            TestKit kit;
+            std::unique_ptr<ap311::AP311_FrequenSon> act;
+            kit.open(u"AP311_FrequenSon"_s, [&](Scope& s) {
+                act = std::make_unique<ap311::AP311_FrequenSon>(s);
+                act->demarrer();
+            });
+            ASSERT_TRUE(act);
+            act->allerEcran(4);
+            kit.ticks(1);
+            PropRef courbe0 = kit.find(u"ordi2.acquisition.graphique.courbe.courbe0"_s);
+            ASSERT_TRUE(courbe0);
+            for (int image : {2, 1, 2}) {
+                courbe0->gotoAndStop(image);
+                kit.ticks(1);
+                EXPECT_EQ(courbe0->graphics().empty(), image == 2) << image;
+            }
+            act.reset();
+            kit.close();
+        }
+        qInstallMessageHandler(suivant());
+        files::setProgramDir(programme);
+        EXPECT_EQ(journal().filter(u"courbe0_"_s).size(), 1) << journal().join(u'\n').toStdString();
+        EXPECT_EQ(journal().filter(chemin).size(), 1) << journal().join(u'\n').toStdString();
+        // Counted as an authoring fault, the scenario player and the tests fail on it.
+        EXPECT_GE(faultCount(), fautes + 1);
+    }
 }

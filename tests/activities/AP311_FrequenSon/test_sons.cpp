@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <vector>
+#include "platform/Files.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ int lire16(const QByteArray& b, qsizetype i) { return std::int16_t(std::uint8_t(
 Wav lireWav(const QString& nom)
 {
     Wav w;
-    QFile f(QStringLiteral("assets/AP311_FrequenSon/") + nom);
+    QFile f(lab::files::resolve(QStringLiteral("assets/AP311_FrequenSon/") + nom));
     if (!f.open(QIODevice::ReadOnly)) return w;
     const QByteArray b = f.readAll();
     if (b.size() < 44 || b.left(4) != "RIFF" || b.mid(8, 4) != "WAVE") return w;
@@ -217,7 +218,7 @@ TEST(SonsFrequenSon, TheSignalsOfScreen7ShowTheMotifsOf10Ms)
     } kCourbes[] = {{"signal_200Hz.svg", 2}, {"signal_400Hz.svg", 4}, {"signal_2000Hz.svg", 20}};
     for (const auto& c : kCourbes) {
         SCOPED_TRACE(c.nom);
-        QFile f(QStringLiteral("assets/AP311_FrequenSon/") + QString::fromLatin1(c.nom));
+        QFile f(lab::files::resolve(QStringLiteral("assets/AP311_FrequenSon/") + QString::fromLatin1(c.nom)));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QString svg = QString::fromUtf8(f.readAll());
         const QRegularExpression chemin(QStringLiteral("<path d=\"(M[^\"]*)\" fill=\"none\" stroke=\"#1f6fd1\""));

@@ -11,6 +11,7 @@
 #include <vector>
 #include "activities/AP407_LoisU/LoisU.h"
 #include "framework/quiz/BanqueQuestions.h"
+#include "framework/quiz/MoteurQuestions.h"
 #include "platform/Files.h"
 #include "platform/Stage.h"
 #include "platform/TestKit.h"
@@ -47,12 +48,10 @@ TEST_F(LoisU, TheIndexGivesTheConstantDataOnEveryEntry)
     for (int tour = 0; tour < 2; ++tour) {
         SCOPED_TRACE(tour);
         EXPECT_EQ(act->zoneDeplacement2, QRectF(40, 170, 560, 190));
-        EXPECT_EQ(act->absV0, 50u);
-        EXPECT_EQ(act->ordV0, (std::array<unsigned, 4>{0, 200, 250, 300}));
         const std::array<QString, 7> lettres{"O", "A", "B", "C", "D", "E", "F"};
         EXPECT_EQ(act->cibles, lettres);
         // A value changed meanwhile is given again by the next entry.
-        act->absV0 = 7;
+        act->zoneDeplacement2 = QRectF();
         act->cibles[1] = QStringLiteral("Z");
         entrer(2);
         entrer(1);
@@ -164,20 +163,17 @@ TEST_F(LoisU, AnyVoltmeterOnAnyRightPlaceCountsAndARightPlaceTakesOne)
     }
 }
 
-// Each screen's handlers act by its own table on its own screen only.
+// Each screen's voltmeters carry that screen's drags only, which act by its own table.
 TEST_F(LoisU, TheVoltmetersHandlersServeTheirOwnScreenOnly)
 {
+    entrer(2);
     entrer(4);
     PropRef v = at(QStringLiteral("voltmetre1"));
-    EXPECT_TRUE(v->has(EventType::Press, &act->derivation, &EcranVoltmetres::glisserVoltmetre));
-    EXPECT_FALSE(v->has(EventType::Press, &act->serie, &EcranVoltmetres::glisserVoltmetre));
-    // Screen 2's handler, called on screen 4, starts no drag.
-    Event e;
-    e.type = EventType::Press;
-    e.target = v;
-    act->serie.glisserVoltmetre(e);
-    EXPECT_FALSE(kit.stage().dragged());
-    EXPECT_EQ(v->currentFrame(), 1);
+    const fw::Deplacement* serie = act->serie.deplacements()[0].get();
+    const fw::Deplacement* derivation = act->derivation.deplacements()[0].get();
+    EXPECT_TRUE(v->has(EventType::Press, HandlerKey::of(derivation, &fw::Deplacement::presser)));
+    EXPECT_FALSE(v->has(EventType::Press, HandlerKey::of(serie, &fw::Deplacement::presser)));
+    EXPECT_EQ(v->handlerCount(EventType::Press), 1);
     // By screen 4's table, a release at (272, 260) lands on the branch; by
     // screen 2's it would lie on the lamp.
     lacher(1, 272, 260);
@@ -236,6 +232,45 @@ TEST_F(LoisU, TheGuidanceEndsAboveTheSchematic)
         kit.ticks(1);
         EXPECT_EQ(at(QStringLiteral("interrupteur"))->currentFrame(), 2);
         verifier();
+    }
+}
+
+// A voltmeter's face, on every place of both schematics, lies inside the
+// sheet (x 12 to 628, y 142 to 388, inside its outline).
+TEST_F(LoisU, EveryFaceLiesInsideTheSheet)
+{
+    const QRectF feuille(12.75, 142.75, 614.5, 244.5);
+    for (int k : {2, 4}) {
+        entrer(k);
+        const fw::Deplacement& d = *act->ecranObjet(k)->deplacements()[0];
+        int place = 0;
+        for (const fw::ZoneDepot& z : d.reglages().zones) {
+            SCOPED_TRACE(QStringLiteral("screen %1, place %2").arg(k).arg(++place).toStdString());
+            PropRef v = d.prop();
+            v->setPosition(z.point->x(), z.point->y());
+            z.effet();
+            PropRef face = v->child(QStringLiteral("smiley"));
+            ASSERT_TRUE(face->visible());
+            const QRectF b = face->boundsIn(nullptr);
+            EXPECT_TRUE(feuille.contains(b)) << b.left() << ", " << b.top() << " to " << b.right() << ", " << b.bottom();
+        }
+    }
+}
+
+// Each line of every explanation holds on one line of the answer field.
+TEST_F(LoisU, EveryExplanationLineHoldsOnOneLine)
+{
+    act->allerEcran(act->ecranQuestions());
+    kit.ticks(2);
+    PropRef champ = at(QStringLiteral("texteReponse"));
+    const fw::BanqueQuestions& banque = act->quiz().arboXML;
+    ASSERT_GT(banque.nombre(), 0u);
+    for (unsigned i = 0; i < banque.nombre(); ++i) {
+        const fw::Question& q = banque.question(i);
+        for (const QString& ligne : {q.reponseA, q.reponseB, q.reponseC}) {
+            champ->setText(ligne);
+            EXPECT_EQ(champ->numLines(), 1) << q.id.toStdString() << ": " << ligne.toStdString();
+        }
     }
 }
 

@@ -523,4 +523,25 @@ TEST_F(Mesures, EveryTerminalCanBeReachedByBothPlugsAndAgreesWithItsDrawing)
     });
 }
 
+// A plug on any terminal of either board, with its lead coming down into it,
+// leaves the lamps' tags (L1, L2 on their holders, 26 x 12 px) readable.
+TEST_F(Mesures, APlugOnATerminalLeavesTheLampTagsClear)
+{
+    for (int k : {3, 5}) {
+        entrer(k);
+        regler(1);
+        for (bool rouge : {true, false}) {
+            for (int n = 1; n <= 6; ++n) {
+                SCOPED_TRACE(testing::Message() << "screen " << k << (rouge ? ", red on " : ", black on ") << n);
+                porter(rouge, at(QStringLiteral("montage.cible%1").arg(n))->localToGlobal(QPointF(0, 0)));
+                const QRectF f = fiche(rouge)->boundsIn(nullptr).adjusted(0, -20, 0, 0);
+                for (const char* lampe : {"montage.lampe1", "montage.lampe2"}) {
+                    const QPointF o = at(QString::fromLatin1(lampe))->localToGlobal(QPointF(0, 0));
+                    EXPECT_FALSE(f.intersects(QRectF(o.x() - 13, o.y() - 14, 26, 12))) << lampe;
+                }
+            }
+        }
+    }
+}
+
 }

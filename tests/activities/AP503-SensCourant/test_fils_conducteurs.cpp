@@ -158,11 +158,12 @@ TEST_F(Conducteurs, OneReleaseSnapsTheLeadsPlugOnceEvenWhenBothItsReleaseHandler
     fw::Deplacement& d = *act->polarite.deplacements()[0];
     Scope& scope = *kit.scope();
 
-    // Held: the plug's own release and the display-wide one both carry it.
+    // Held: the display-wide release carries it; run twice (as the plug's own
+    // release and the display-wide one), it snaps once.
     kit.move(270, 200);
     kit.press();
     ASSERT_EQ(kit.stage().dragged().get(), fiche.get());
-    EXPECT_TRUE(fiche->has(EventType::Release, &d, &fw::Deplacement::relacher));
+    EXPECT_FALSE(fiche->has(EventType::Release, &d, &fw::Deplacement::relacher));
     EXPECT_TRUE(scope.has(EventType::StageRelease, &d, &fw::Deplacement::relacher));
     kit.move(275, 360);
     Event e;

@@ -2,7 +2,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <algorithm>
+#include <vector>
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Module.h"
@@ -10,6 +20,65 @@
 #include "platform/Stage.h"
 
 namespace lab {
+
+namespace {
+
+// Whether [offset, offset + length) lies inside a file of `size` bytes.
+bool within(std::uint64_t offset, std::uint64_t length, std::uint64_t size)
+{
+    return offset <= size && length <= size - offset;
+}
+
+// What is wrong with a shared library file before the system's loader maps
+// it, or empty: the loader maps the segments its program headers name, and a
+// file cut short faults (SIGBUS) where they run past its end. The section
+// table, written last, shows a cut anywhere after the headers. `damaged` says
+// whether the file begins as a library of this system.
+QString elfFault(const QString& path, bool& damaged)
+{
+    damaged = false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return QString::fromLocal8Bit(std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return QStringLiteral("not a regular file");
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    auto readAt = [&](void* to, std::uint64_t length, std::uint64_t offset) {
+        return within(offset, length, size) &&
+               ::pread(fd, to, length, static_cast<off_t>(offset)) == static_cast<ssize_t>(length);
+    };
+    ElfW(Ehdr) eh;
+    if (!readAt(&eh, sizeof eh, 0) || std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0)
+        return QStringLiteral("not a shared library");
+    const unsigned char ownClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+    const unsigned char ownData = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? ELFDATA2LSB : ELFDATA2MSB;
+    if (eh.e_ident[EI_CLASS] != ownClass || eh.e_ident[EI_DATA] != ownData || eh.e_type != ET_DYN)
+        return QStringLiteral("not a shared library of this system");
+    damaged = true;
+    if (eh.e_phnum == 0 || eh.e_phentsize != sizeof(ElfW(Phdr)))
+        return QStringLiteral("no program headers");
+    std::vector<ElfW(Phdr)> ph(eh.e_phnum);
+    if (!readAt(ph.data(), ph.size() * sizeof(ElfW(Phdr)), eh.e_phoff))
+        return QStringLiteral("program headers past the end of the file");
+    for (const auto& p : ph)
+        if (!within(p.p_offset, p.p_filesz, size))
+            return QStringLiteral("a segment runs past the end of the file (%1 bytes)").arg(size);
+    if (eh.e_shoff == 0) return {};  // stripped of its section table
+    if (eh.e_shentsize != sizeof(ElfW(Shdr))) return QStringLiteral("bad section headers");
+    // A count of 0 there means a larger one, kept in the first header: that one is checked.
+    std::vector<ElfW(Shdr)> sh(std::max<std::size_t>(eh.e_shnum, 1));
+    if (!readAt(sh.data(), sh.size() * sizeof(ElfW(Shdr)), eh.e_shoff))
+        return QStringLiteral("section headers past the end of the file (%1 bytes)").arg(size);
+    for (const auto& s : sh)
+        if (s.sh_type != SHT_NOBITS && s.sh_type != SHT_NULL && !within(s.sh_offset, s.sh_size, size))
+            return QStringLiteral("a section runs past the end of the file (%1 bytes)").arg(size);
+    return {};
+}
+
+}
 
 // A module library opened by the system's loader from one exact path: no
 // search, no other prefix or suffix. It stays mapped until unload() (code of
@@ -20,8 +89,9 @@ public:
     ModuleFile(const ModuleFile&) = delete;
     ModuleFile& operator=(const ModuleFile&) = delete;
 
-    // The library at `path`, or null with the reason in `error`.
-    static std::shared_ptr<ModuleFile> open(const QString& path, QString& error)
+    // The library at `path`, or null with the reason in `error` (also in
+    // `damage` when the file is not whole).
+    static std::shared_ptr<ModuleFile> open(const QString& path, QString& error, QString& damage)
     {
         if (!QFileInfo::exists(path)) {
             error = QStringLiteral("no such file");
@@ -30,6 +100,12 @@ public:
         // A FIFO or a device would hold the loader in open().
         if (!files::isRegularFile(path)) {
             error = QStringLiteral("not a regular file");
+            return nullptr;
+        }
+        bool damaged = false;
+        error = elfFault(path, damaged);
+        if (!error.isEmpty()) {
+            if (damaged) damage = error;
             return nullptr;
         }
         dlerror();
@@ -86,10 +162,11 @@ void ModuleHost::load(const QString& moduleName)
 void ModuleHost::complete()
 {
     const QString path = libraryPath(name_);
-    QString error;
-    library_ = ModuleFile::open(path, error);
+    QString error, damage;
+    library_ = ModuleFile::open(path, error, damage);
     if (!library_) {
-        fail(QStringLiteral("cannot load module %1: %2").arg(path, error));
+        if (!damage.isEmpty()) fail(QStringLiteral("module %1 is damaged: %2: %3").arg(name_, path, damage));
+        else fail(QStringLiteral("cannot load module %1: %2").arg(path, error));
         return;
     }
     auto entry = reinterpret_cast<ModuleEntry>(library_->resolve(kModuleEntryName));

@@ -216,25 +216,47 @@ void Prop::cueSounds(int f)
 void Prop::syncChildren(int from, int to)
 {
     // Children authored on the frame left and not on the new one go, unless
-    // code restacked them: those stay until code takes them off.
-    std::vector<Prop*> leaving;
-    for (auto& c : children_) {
+    // code restacked them: those stay until code takes them off. In one pass.
+    std::vector<std::shared_ptr<Prop>> leaving;
+    std::erase_if(children_, [&](const std::shared_ptr<Prop>& c) {
         const Item* it = c->item_;
-        if (!it || it->frames.contains(to)) continue;
-        if (c->restacked_) c->item_ = nullptr;
-        else leaving.push_back(c.get());
-    }
-    for (Prop* c : leaving) detachChild(c);
+        if (!it || it->frames.contains(to)) return false;
+        if (c->restacked_) {
+            c->item_ = nullptr;
+            return false;
+        }
+        leaving.push_back(c);
+        return true;
+    });
+    for (auto& c : leaving) letGo(*c);
 
-    // Items of the new frame that the old one did not hold are created as authored.
+    // Items of the new frame that the old one did not hold are created as
+    // authored, each above the topmost authored child of a lower item. With
+    // the lowest order at or after each child, the places of items in rising
+    // order come in one walk forward; code that changes the children
+    // meanwhile (a behaviour, a frame action) has the walk start again.
+    std::vector<int> lowestAfter;
+    std::size_t walked = 0, made = 0;
+    unsigned seen = 0;
+    bool walking = false;  // taken when the first item comes (a steady tick allocates nothing)
+    auto startWalk = [&] {
+        walking = true;
+        lowestAfter.assign(children_.size(), INT_MAX);
+        int lowest = INT_MAX;
+        for (std::size_t i = children_.size(); i-- > 0;) {
+            if (children_[i]->item_) lowest = std::min(lowest, children_[i]->item_->order);
+            lowestAfter[i] = lowest;
+        }
+        walked = made = 0;
+        seen = revision_;
+    };
     for (const Item& it : symbol_->items) {
         if (it.kind == ItemKind::Art) continue;
         if (!it.frames.contains(to)) continue;
         if (from >= 1 && it.frames.contains(from)) continue;
-        // Above the topmost authored child of a lower item.
-        int index = 0;
-        for (int i = 0; i < static_cast<int>(children_.size()); ++i)
-            if (children_[i]->item_ && children_[i]->item_->order < it.order) index = i + 1;
+        if (!walking || revision_ != seen) startWalk();
+        while (walked < lowestAfter.size() && lowestAfter[walked] < it.order) ++walked;
+        const int index = static_cast<int>(walked + made);
         if (it.kind == ItemKind::Text) {
             makeText(it, scope_, this, index);
         } else {
@@ -246,6 +268,11 @@ void Prop::syncChildren(int from, int to)
             instantiate(*s, scope_, &it, this, index);
         }
         if (!symbol_) return;  // a frame action took this prop apart
+        // Only the insertion itself touched this prop: the walk goes on.
+        if (revision_ == seen + 1 && index < numChildren() && children_[index]->item_ == &it) {
+            ++made;
+            seen = revision_;
+        }
     }
 }
 
@@ -471,13 +498,18 @@ std::shared_ptr<Prop> Prop::detachChild(Prop* c)
     if (it == children_.end()) return nullptr;
     std::shared_ptr<Prop> keep = *it;
     children_.erase(it);
-    keep->parent_ = nullptr;
-    keep->item_ = nullptr;
+    letGo(*keep);
+    return keep;
+}
+
+void Prop::letGo(Prop& c)
+{
+    c.parent_ = nullptr;
+    c.item_ = nullptr;
     if (Stage* s = stage()) {
-        keep->forEach([s](Prop& p) { s->sounds().stopProp(&p); });
+        c.forEach([s](Prop& p) { s->sounds().stopProp(&p); });
     }
     touch();
-    return keep;
 }
 
 PropRef Prop::addChild(const PropRef& c) { return addChildAt(c, numChildren()); }

@@ -268,6 +268,8 @@ private:
     void cueSounds(int f);
     void insertChild(std::shared_ptr<Prop> c, int index);
     std::shared_ptr<Prop> detachChild(Prop* c);
+    // What a child taken off this prop leaves: its parent, its item, its sounds.
+    void letGo(Prop& c);
     void markScripted() { scripted_ = true; }
     void relayout() const;
     void reportMissing(const QString& path) const;

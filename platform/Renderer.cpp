@@ -191,6 +191,7 @@ QTransform Renderer::stageToDevice(QSize target)
 
 void Renderer::render(QPainter& painter, Stage& stage, QSize target)
 {
+    cache_.newFrame();
     std::erase_if(dessins_, [](const auto& e) { return e.second.prop.expired(); });
     painter.fillRect(QRect(QPoint(0, 0), target), QColor(0x20, 0x24, 0x28));
     const QTransform dev = stageToDevice(target);

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/SvgPictures.h"
 #include "platform/Wav.h"
 
 namespace lab {
@@ -293,9 +294,14 @@ struct Parser {
             fault(QStringLiteral("unreadable picture %1").arg(full));
             return nullptr;
         }
+        const auto svgText = withPicturesInside(*bytes, full, assetsRoot);
+        if (!svgText) {
+            fault(QStringLiteral("unreadable picture %1").arg(full));
+            return nullptr;
+        }
         auto art = std::make_shared<SvgArt>();
         art->path = full;
-        art->renderer = std::make_unique<QSvgRenderer>(*bytes);
+        art->renderer = std::make_unique<QSvgRenderer>(*svgText);
         if (!art->renderer->isValid()) {
             fault(QStringLiteral("unreadable picture %1").arg(full));
             return nullptr;
@@ -305,13 +311,6 @@ struct Parser {
     }
 };
 
-}
-
-Item* Library::itemNamed(Symbol& sym, const QString& name)
-{
-    for (Item& it : sym.items)
-        if (it.name == name) return &it;
-    return nullptr;
 }
 
 const Symbol* Library::find(const QString& name) const
@@ -331,29 +330,78 @@ bool folderName(const QString& name)
     return true;
 }
 
-bool seRecoupent(const FrameSet& a, const FrameSet& b)
+// A frame set's ranges in order, those that meet or touch merged.
+std::vector<std::pair<int, int>> merged(const FrameSet& f)
 {
-    for (const auto& [a0, a1] : a.ranges)
-        for (const auto& [b0, b1] : b.ranges)
-            if (a0 <= b1 && b0 <= a1) return true;
-    return false;
+    auto r = f.ranges;
+    std::sort(r.begin(), r.end());
+    std::vector<std::pair<int, int>> out;
+    for (auto [a, b] : r) {
+        if (!out.empty() && (out.back().second == INT_MAX || a <= out.back().second + 1)) out.back().second = std::max(out.back().second, b);
+        else out.push_back({a, b});
+    }
+    return out;
 }
 
-// Two instances of a symbol may share a name only on frames apart (one
-// screen's prop and another's, made anew when the parent changes frame).
-bool nomPris(const Symbol& sym, const Item& it)
-{
-    if (it.name.isEmpty()) return false;
-    for (const Item& autre : sym.items)
-        if (autre.name == it.name && seRecoupent(autre.frames, it.frames)) return true;
-    return false;
-}
+// The frames each instance name of one symbol is on, as disjoint ranges of
+// the items that hold them: two instances may share a name only on frames
+// apart (one screen's prop and another's, made anew when the parent changes
+// frame). Each check takes the log of the items.
+class NameFrames {
+public:
+    bool taken(const QString& name, const FrameSet& f) const
+    {
+        if (name.isEmpty()) return false;
+        auto n = names_.find(name);
+        if (n == names_.end()) return false;
+        for (auto [a, b] : f.ranges)
+            if (meets(n->second, a, b)) return true;
+        return false;
+    }
+    // The item's frames that no other item of that name holds.
+    void add(const QString& name, const FrameSet& f, std::size_t item)
+    {
+        if (name.isEmpty()) return;
+        auto& m = names_[name];
+        for (auto [a, b] : merged(f))
+            if (!meets(m, a, b)) m.emplace(a, Range{b, item});
+    }
+    void remove(const QString& name, const FrameSet& f, std::size_t item)
+    {
+        auto n = names_.find(name);
+        if (n == names_.end()) return;
+        for (auto [a, b] : merged(f)) {
+            auto r = n->second.find(a);
+            if (r != n->second.end() && r->second.item == item && r->second.end == b) n->second.erase(r);
+        }
+    }
+    void clear() { names_.clear(); }
+
+private:
+    struct Range {
+        int end;
+        std::size_t item;
+    };
+    using Ranges = std::map<int, Range>;
+    // Disjoint: only the range starting last at or before b may reach a.
+    static bool meets(const Ranges& m, int a, int b)
+    {
+        auto r = m.upper_bound(b);
+        return r != m.begin() && std::prev(r)->second.end >= a;
+    }
+    std::unordered_map<QString, Ranges> names_;
+};
 
 }
 
 bool Library::load(const QString& assetsRoot, const QString& module)
 {
     const bool ok = loadFile(assetsRoot + QLatin1Char('/') + module + QStringLiteral("/library.txt"), assetsRoot);
+    if (overflowed_) {
+        symbols_.clear();
+        layouts_.clear();
+        return false;
+    }
     // Checked after any fault too: a library that holds itself or nests too
     // deep must never be built.
     return check() && ok;
@@ -362,6 +410,7 @@ bool Library::load(const QString& assetsRoot, const QString& module)
 bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
 {
     const QString path = QDir::cleanPath(filePath);
+    if (overflowed_) return false;
     if (std::find(loaded_.begin(), loaded_.end(), path) != loaded_.end()) return true;
     loaded_.push_back(path);
 
@@ -378,6 +427,31 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
     std::shared_ptr<Symbol> sym;
     Item* lastItem = nullptr;
     bool framesGiven = false;
+    // The current symbol's instance names: frames taken, first item of each.
+    NameFrames names;
+    std::unordered_map<QString, std::size_t> firstNamed;
+    auto named = [&](const QString& name) -> Item* {
+        auto i = firstNamed.find(name);
+        return i == firstNamed.end() ? nullptr : &sym->items[i->second];
+    };
+    // Adds an item to the symbol, reporting a name its frames share.
+    auto addItem = [&](Item&& it) {
+        if (names.taken(it.name, it.frames)) ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
+        else names.add(it.name, it.frames, sym->items.size());
+        firstNamed.emplace(it.name, sym->items.size());
+        sym->items.push_back(std::move(it));
+    };
+    // Counts what a line adds (an item counts its frame ranges, each at least
+    // one, and its keys); false, and the library refused, past the limit.
+    auto grow = [&](qint64 n) {
+        if (entries_ + n <= kMaxEntries) {
+            entries_ += n;
+            return true;
+        }
+        ps.fault(QStringLiteral("the library expands to more than %1 items (props and pictures by their frame ranges, and keys)").arg(kMaxEntries));
+        overflowed_ = true;
+        return false;
+    };
     auto finishSymbol = [&]() {
         if (!sym) return;
         if (!framesGiven) {
@@ -396,6 +470,7 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
     };
 
     for (const QString& raw : lines) {
+        if (overflowed_) break;
         ++ps.line;
         QStringList w;
         QString err;
@@ -438,6 +513,8 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
             if (w.size() < 2) { ps.fault(QStringLiteral("symbol NAME")); sym.reset(); continue; }
             if (symbols_.count(w[1]) || layouts_.count(w[1])) ps.fault(QStringLiteral("duplicate symbol %1").arg(w[1]));
             sym = std::make_shared<Symbol>();
+            names.clear();
+            firstNamed.clear();
             sym->name = w[1];
             sym->layout = kw == QLatin1String("layout");
             sym->line = ps.line;
@@ -533,9 +610,8 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
             double w0 = 0, h0 = 0;
             options(from, [&](const QString& k, const QString& v) { return ps.itemOption(it, k, v, w0, h0); });
             if (it.kind == ItemKind::Text) it.text.box = QRectF(0, 0, w0, h0);
-            if (nomPris(*sym, it))
-                ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
-            sym->items.push_back(std::move(it));
+            if (!grow(static_cast<qint64>(it.frames.ranges.size()))) break;
+            addItem(std::move(it));
             lastItem = &sym->items.back();
         } else if (kw == QLatin1String("use")) {
             // The items of a layout, placed here as if written here.
@@ -551,23 +627,32 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
             });
             const int offset = at.first() - 1;
             for (const Item& li : lay->second->items) {
+                // Counted before it is made: its frames meet those of the use, and the keys.
+                if (!grow(static_cast<qint64>(li.frames.ranges.size()) * static_cast<qint64>(at.ranges.size()) +
+                          static_cast<qint64>(li.keys.size())))
+                    break;
                 Item it = li;
                 it.order = static_cast<int>(sym->items.size());
                 it.line = ps.line;
                 it.frames = shifted(li.frames, at);
                 for (Keyframe& k : it.keys) k.frame += offset;
                 if (it.frames.ranges.empty()) continue;
-                if (nomPris(*sym, it))
-                    ps.fault(QStringLiteral("duplicate name %1 in %2").arg(it.name, sym->name));
-                sym->items.push_back(std::move(it));
+                addItem(std::move(it));
             }
             lastItem = nullptr;
         } else if (kw == QLatin1String("with")) {
             // Changes an item written or used above: its place, frames, size or format.
-            Item* it = w.size() >= 2 ? itemNamed(*sym, w[1]) : nullptr;
+            Item* it = w.size() >= 2 ? named(w[1]) : nullptr;
             if (!it) { ps.fault(QStringLiteral("with: no item %1 in %2").arg(w.size() >= 2 ? w[1] : QString(), sym->name)); continue; }
             double w0 = it->text.box.width(), h0 = it->text.box.height();
+            const FrameSet before = it->frames;
             options(2, [&](const QString& k, const QString& v) { return ps.itemOption(*it, k, v, w0, h0); });
+            if (it->frames.ranges != before.ranges) {
+                if (!grow(std::max<qint64>(0, qint64(it->frames.ranges.size()) - qint64(before.ranges.size())))) break;
+                const auto index = static_cast<std::size_t>(it - sym->items.data());
+                names.remove(it->name, before, index);
+                names.add(it->name, it->frames, index);
+            }
             if (it->kind == ItemKind::Text) it->text.box = QRectF(0, 0, w0, h0);
             lastItem = it;
         } else if (kw == QLatin1String("key")) {
@@ -575,6 +660,7 @@ bool Library::loadFile(const QString& filePath, const QString& assetsRoot)
             bool good = false;
             int fr = w.size() >= 2 ? w[1].toInt(&good) : 0;
             if (!good || fr < 1) { ps.fault(QStringLiteral("key FRAME")); continue; }
+            if (!grow(1)) break;
             Keyframe k;
             k.frame = fr;
             k.pose = lastItem->keys.empty() ? lastItem->pose : lastItem->keys.back().pose;
@@ -627,6 +713,7 @@ bool Library::check()
         int state = 0;       // 1 on the walk's path, 2 done
         int depth = 0;       // levels of instances, the symbol's own included
         qint64 props = 0;    // props an instance makes below itself, at most, on one frame
+        qint64 pictures = 0; // pictures it draws, its children's included, at most, on one frame
     };
     std::unordered_map<const Symbol*, Info> info;
     info.reserve(symbols_.size());
@@ -641,36 +728,46 @@ bool Library::check()
         Info& me = info[s];
         int depth = 0;
         bool childOverDepth = false, childOverProps = false;
-        // Frames where each item's weight starts and stops counting.
-        std::vector<std::pair<qint64, qint64>> changes;
+        // Frames where each item's weight (props, pictures) starts and stops counting.
+        struct Change {
+            qint64 frame, props, pictures;
+            bool operator<(const Change& o) const { return frame < o.frame; }
+        };
+        std::vector<Change> changes;
         for (const Item& it : s->items) {
-            if (it.kind == ItemKind::Art) continue;
-            qint64 weight = 1;
+            qint64 props = it.kind == ItemKind::Art ? 0 : 1;
+            qint64 pictures = it.kind == ItemKind::Art ? 1 : 0;
             if (it.kind == ItemKind::Child) {
                 if (const Symbol* c = find(it.symbol)) {
                     const Info& ci = info[c];
                     if (ci.state == 2) {
                         depth = std::max(depth, ci.depth);
                         childOverDepth = childOverDepth || ci.depth > kMaxNesting;
-                        childOverProps = childOverProps || ci.props > kMaxProps;
-                        weight += ci.props;
+                        childOverProps = childOverProps || ci.props > kMaxProps || ci.pictures > kMaxPictures;
+                        props += ci.props;
+                        pictures += ci.pictures;
                     }
                 }
             }
             for (auto [a, b] : it.frames.ranges) {
                 if (a > s->frames) continue;
-                changes.push_back({a, weight});
-                changes.push_back({std::min<qint64>(b, s->frames) + 1, -weight});
+                changes.push_back({a, props, pictures});
+                changes.push_back({std::min<qint64>(b, s->frames) + 1, -props, -pictures});
             }
         }
         std::sort(changes.begin(), changes.end());
-        qint64 now = 0, most = 0;
+        qint64 nowProps = 0, nowPictures = 0, most = 0, mostPictures = 0;
         for (std::size_t i = 0; i < changes.size(); ++i) {
-            now += changes[i].second;
-            if (i + 1 == changes.size() || changes[i + 1].first != changes[i].first) most = std::max(most, now);
+            nowProps += changes[i].props;
+            nowPictures += changes[i].pictures;
+            if (i + 1 == changes.size() || changes[i + 1].frame != changes[i].frame) {
+                most = std::max(most, nowProps);
+                mostPictures = std::max(mostPictures, nowPictures);
+            }
         }
         me.depth = std::min(depth + 1, kMaxNesting + 2);
         me.props = std::min(most, over);
+        me.pictures = std::min(mostPictures, kMaxPictures + 1);
         me.state = 2;
         if (me.depth > kMaxNesting && !childOverDepth) {
             qCWarning(lcAssets).noquote() << QStringLiteral("%1:%2: symbol %3 nests instances deeper than %4 levels")
@@ -680,6 +777,10 @@ bool Library::check()
         if (me.props > kMaxProps && !childOverProps) {
             qCWarning(lcAssets).noquote() << QStringLiteral("%1:%2: symbol %3 makes more than %4 props on one frame")
                                                  .arg(s->file).arg(s->line).arg(s->name).arg(kMaxProps);
+            ok = false;
+        } else if (me.pictures > kMaxPictures && !childOverProps) {
+            qCWarning(lcAssets).noquote() << QStringLiteral("%1:%2: symbol %3 draws more than %4 pictures on one frame")
+                                                 .arg(s->file).arg(s->line).arg(s->name).arg(kMaxPictures);
             ok = false;
         }
     };

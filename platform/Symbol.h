@@ -106,11 +106,14 @@ struct Symbol {
 class Library {
 public:
     // Limits of what one library may build: levels of instances inside one
-    // another (the symbol's own included), props one instance makes on any
-    // one of its frames, and includes inside one another.
+    // another (the symbol's own included), props one instance makes and
+    // pictures it draws on any one of its frames, and includes inside one
+    // another.
     static constexpr int kMaxNesting = 256;
     static constexpr qint64 kMaxProps = 100000;
+    static constexpr qint64 kMaxPictures = 100000;
     static constexpr int kMaxIncludeDepth = 16;
+    static constexpr qint64 kMaxEntries = 200000;
 
     // Loads assets/<module>/library.txt under `assetsRoot`. Reports every fault
     // with path and line; returns false if there was any. Pictures and sounds
@@ -123,7 +126,11 @@ public:
     const std::map<QString, std::shared_ptr<Symbol>>& symbols() const { return symbols_; }
 private:
     bool check();
-    static Item* itemNamed(Symbol& sym, const QString& name);
+    // Frame ranges of the props and pictures the library holds, written or
+    // copied by `use`, and their keys; past kMaxEntries the library is
+    // refused at that line, before anything is built.
+    qint64 entries_ = 0;
+    bool overflowed_ = false;
     std::map<QString, std::shared_ptr<Symbol>> symbols_;
     std::map<QString, std::shared_ptr<Symbol>> layouts_;
     std::vector<QString> loaded_;

@@ -1,14 +1,18 @@
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QPainter>
 #include <sys/resource.h>
 #include <algorithm>
 #include <optional>
 #include <cstdio>
 #include <vector>
+#include "platform/Files.h"
 #include "platform/ModuleHost.h"
 #include "platform/Presenter.h"
+#include "platform/Scope.h"
 #include "platform/Stage.h"
 #include "tools/Scenario.h"
 
@@ -30,7 +34,8 @@ const char kUsage[] =
     "full-frame blit, of a full redraw (the whole frame drawn again) and of a full\n"
     "redraw at a size changed each time (as on resizing: nothing drawn before is\n"
     "reused), the time from opening to the first drawn frame and the peak resident\n"
-    "memory; with --cycles, the resident memory over C loads and unloads.\n"
+    "memory; with --cycles, the resident memory over C loads and unloads; last, the\n"
+    "time to load a library of 99 000 lines and build its props.\n"
     "Build it without the sanitizers (build/, as scripts/run does) for real figures.\n";
 
 struct Stats {
@@ -45,6 +50,32 @@ Stats stats(std::vector<double> v)
 }
 
 double ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
+
+// The time to read a library of 99 000 lines (98 998 `place` lines) and to
+// build its props, from a folder of its own.
+void libraryLoadRow()
+{
+    QTemporaryDir dir;
+    const QString previous = files::programDir();
+    files::setProgramDir(dir.path());
+    QDir().mkpath(files::assetsDir() + QStringLiteral("/Places"));
+    QByteArray text = "symbol Leaf\nsymbol Main\n";
+    for (int k = 0; k < 98998; ++k) text += "  place c" + QByteArray::number(k) + " Leaf x=" + QByteArray::number(k % 1000) + "\n";
+    QFile f(files::assetsDir() + QStringLiteral("/Places/library.txt"));
+    if (f.open(QIODevice::WriteOnly)) f.write(text);
+    f.close();
+    {
+        Stage stage;
+        Scope scope(stage, QStringLiteral("Places"));
+        QElapsedTimer t;
+        t.start();
+        const bool ok = scope.loadLibrary();
+        const double loadMs = ms(t);
+        const int props = ok ? scope.root()->numChildren() : 0;
+        std::printf("%-28s %10.1f ms, %.1f ms with its %d props\n", "load 99 000-line library", loadMs, ms(t), props);
+    }
+    files::setProgramDir(previous);
+}
 
 long rssKb()
 {
@@ -227,5 +258,6 @@ int main(int argc, char** argv)
         std::printf("%-28s %10.1f MB after 1, %.1f MB after %d\n", "resident over load/unload", first / 1024.0,
                     rssKb() / 1024.0, cycles);
     }
+    libraryLoadRow();
     return 0;
 }

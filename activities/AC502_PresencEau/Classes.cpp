@@ -37,9 +37,9 @@ public:
 };
 
 // pipetteMain: its short and long droppers show its own frame.
-class PipetteMain : public AvecActions {
+class PipetteMain : public MainAnimee {
 public:
-    explicit PipetteMain(Prop& p) : AvecActions(p)
+    explicit PipetteMain(Prop& p) : MainAnimee(p)
     {
         for (int k = 1; k <= p.totalFrames(); ++k)
             sur(k, [this, k] {

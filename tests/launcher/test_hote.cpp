@@ -179,6 +179,26 @@ TEST_F(Hote, AMissingModuleLeavesTheHostPageWithAWorkingSommaire)
     EXPECT_EQ(c().monChargeur->state(), ModuleHost::State::Empty);
 }
 
+TEST_F(Hote, ATruncatedModuleFileLeavesTheHostPageEmpty)
+{
+    // A copy cut 1 000 bytes short: the loader would fault in its pages.
+    const QString chemin = ModuleHost::libraryPath(QStringLiteral("AC406_Methane"));
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(f.size() - 1000));
+    f.close();
+    fautesAttendues = true;
+    Journal journal;
+    ouvrir(6, "C406");
+    kit.stage().runPosted();
+    EXPECT_EQ(page(), 8);
+    EXPECT_EQ(c().monChargeur->state(), ModuleHost::State::Failed);
+    EXPECT_EQ(c().conteneurChargeur->numChildren(), 0);
+    EXPECT_TRUE(journal.contient(QStringLiteral("module AC406_Methane is damaged: %1").arg(chemin)));
+    cliquer(QStringLiteral("bt_Initialiser"));
+    EXPECT_EQ(page(), 1);
+}
+
 TEST_F(Hote, TwentyOpeningsLeaveOneModuleAtATime)
 {
     for (int i = 0; i < 20; ++i) {

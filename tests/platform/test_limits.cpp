@@ -3,6 +3,7 @@
 // or files that are not regular; text that wraps in one pass however long;
 // sizes and scales beyond any pixel count.
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <ostream>
 #include "platform/ArtCache.h"
 #include "platform/Renderer.h"
@@ -175,6 +176,123 @@ TEST(Limits, PropsAreCountedPerFrameAndAsBuilt)
     EXPECT_EQ(faultCount(), before);
 }
 
+// ---------------------------------------------------------------- expansion
+
+// What a library expands to (items by their frame ranges, keys) is counted
+// line by line: the line that crosses 200 000 is refused before anything
+// more is made, and nothing of the library is kept.
+struct ExpansionCase {
+    const char* what;
+    LibraryText lib;
+    int crossing;          // the line refused, or 0 when accepted
+    const char* says;
+};
+
+void PrintTo(const ExpansionCase& c, std::ostream* os) { *os << c.what; }
+
+// A layout of `arts` pictures, then Main using it `uses` times, at frames
+// `frames` (%1: the use's number, from 1).
+ExpansionCase layoutUsed(const char* what, int arts, int uses, const char* frames, int crossing)
+{
+    ExpansionCase c{what, {}, 0, "expands to more than 200000 items"};
+    c.lib.add(QStringLiteral("layout Pictures"));
+    for (int i = 0; i < arts; ++i) c.lib.add(QStringLiteral("  art ../Fixture/flask.svg x=%1").arg(i));
+    c.lib.add(QStringLiteral("symbol Main frames=%1").arg(uses));
+    for (int u = 1; u <= uses; ++u) {
+        c.lib.add(QStringLiteral("  use Pictures frames=") + QString::fromLatin1(frames).replace(QStringLiteral("%1"), QString::number(u)));
+        if (u == crossing) c.crossing = c.lib.lines;
+    }
+    return c;
+}
+
+ExpansionCase keysUsed()
+{
+    // One picture of 1000 keys, used 300 times: 300 000 keys, past the
+    // limit at the 199th use.
+    ExpansionCase c{"keys_copied", {}, 0, "expands to more than 200000 items"};
+    c.lib.add(QStringLiteral("layout Tweened"));
+    c.lib.add(QStringLiteral("  art ../Fixture/flask.svg"));
+    for (int k = 1; k <= 1000; ++k) c.lib.add(QStringLiteral("    key %1 x=%1").arg(k));
+    c.lib.add(QStringLiteral("symbol Main"));
+    for (int u = 1; u <= 300; ++u) {
+        c.lib.add(QStringLiteral("  use Tweened"));
+        if (u == 199) c.crossing = c.lib.lines;
+    }
+    return c;
+}
+
+ExpansionCase rangesCrossed()
+{
+    // 1000 ranges used at 1000 ranges: a million pieces from one line.
+    ExpansionCase c{"frame_ranges_crossed", {}, 0, "expands to more than 200000 items"};
+    QStringList ranges;
+    for (int f = 1; f <= 1000; ++f) ranges << QString::number(2 * f);
+    c.lib.add(QStringLiteral("layout Blink"));
+    c.lib.add(QStringLiteral("  place b Leaf frames=") + ranges.join(QLatin1Char(',')));
+    c.lib.add(QStringLiteral("symbol Leaf"));
+    c.lib.add(QStringLiteral("symbol Main frames=2000"));
+    c.lib.add(QStringLiteral("  use Blink frames=") + ranges.join(QLatin1Char(',')));
+    c.crossing = c.lib.lines;
+    return c;
+}
+
+class Expansion : public ::testing::TestWithParam<ExpansionCase> {};
+
+TEST_P(Expansion, IsCountedBeforeItIsBuilt)
+{
+    const ExpansionCase& c = GetParam();
+    AssetDir dir(labtest::uniqueModule(), c.lib.text);
+    LogCapture log;
+    const int before = faultCount();
+    Library library;
+    EXPECT_EQ(library.load(files::assetsDir(), dir.module()), c.crossing == 0);
+    if (c.crossing == 0) {
+        EXPECT_EQ(faultCount(), before) << log.all();
+        EXPECT_TRUE(library.has("Main"));
+        return;
+    }
+    expectRefusedAt(dir, log, c.crossing, QString::fromUtf8(c.says));
+    EXPECT_EQ(faultCount() - before, 1) << "told once, where it crosses: " << log.all().substr(0, 2000);
+    EXPECT_TRUE(library.symbols().empty()) << "nothing of a refused library is kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, Expansion, ::testing::Values(
+    // 1 000 pictures and 20 000 uses once reached 3.4 GB.
+    layoutUsed("twenty_thousand_uses", 1000, 20000, "1-", 200),
+    layoutUsed("uses_on_frames_apart_to_the_limit", 1000, 199, "%1", 0),
+    layoutUsed("uses_on_frames_apart_past_the_limit", 1000, 200, "%1", 200),
+    keysUsed(),
+    rangesCrossed()
+));
+
+TEST(Limits, AnInstanceDrawsAtMost100000PicturesOnAnyOneFrame)
+{
+    // 1 000 pictures, placed 150 times on one frame, and on frames apart.
+    auto library = [](const char* frames) {
+        LibraryText lib;
+        lib.add(QStringLiteral("symbol Pictures"));
+        for (int i = 0; i < 1000; ++i) lib.add(QStringLiteral("  art ../Fixture/flask.svg x=%1").arg(i));
+        lib.add(QStringLiteral("symbol Main frames=150"));
+        for (int k = 1; k <= 150; ++k)
+            lib.add(QStringLiteral("  place p%1 Pictures frames=").arg(k) + QString::fromLatin1(frames).replace(QStringLiteral("%1"), QString::number(k)));
+        return lib;
+    };
+    {
+        const LibraryText lib = library("1-");
+        AssetDir dir(labtest::uniqueModule(), lib.text);
+        LogCapture log;
+        Library l;
+        EXPECT_FALSE(l.load(files::assetsDir(), dir.module()));
+        expectRefusedAt(dir, log, lib.symbolLine.at("Main"), QStringLiteral("Main draws more than 100000 pictures on one frame"));
+        EXPECT_EQ(log.lines().size(), 1) << log.all();
+    }
+    AssetDir dir(labtest::uniqueModule(), library("%1").text);
+    const int before = faultCount();
+    Library l;
+    EXPECT_TRUE(l.load(files::assetsDir(), dir.module()));
+    EXPECT_EQ(faultCount(), before);
+}
+
 // ---------------------------------------------------------------- load time
 
 TEST(Limits, FiftyThousandPlacesLoadInLinearTime)
@@ -191,6 +309,52 @@ TEST(Limits, FiftyThousandPlacesLoadInLinearTime)
     // Names are still checked, all of them.
     expectRefusedAt(dir, log, 50004, QStringLiteral("duplicate name c49999 in Many"));
     EXPECT_EQ(log.lines().filter(QStringLiteral("duplicate")).size(), 1);
+}
+
+// 99 000 places on two screens, built and switched: names checked, children
+// made and stacked as authored, each in time linear in the lines (how long
+// it takes is the benchmark's to say).
+TEST(Limits, NinetyNineThousandPlacesLoadBuildAndSwitchFrames)
+{
+    // Every third place on both screens, the others on one of them, in turn.
+    constexpr int kPlaces = 99000;
+    QString t = QStringLiteral("symbol Leaf\n  art ../Fixture/flask.svg\nsymbol Main frames=2 play=0\n");
+    const char* frames[] = {"1-2", "1", "2"};
+    for (int k = 0; k < kPlaces; ++k) t += QStringLiteral("  place c%1 Leaf x=%1 frames=%2\n").arg(k).arg(QLatin1String(frames[k % 3]));
+    t += QStringLiteral("  place c98999 Leaf frames=2\n");
+    AssetDir dir(labtest::uniqueModule(), t);
+    {
+        LogCapture log;
+        Library lib;
+        EXPECT_FALSE(lib.load(files::assetsDir(), dir.module()));
+        expectRefusedAt(dir, log, kPlaces + 4, QStringLiteral("duplicate name c98999 in Main"));
+        EXPECT_EQ(log.lines().size(), 1) << log.all().substr(0, 2000);
+    }
+    // Without the last line: built, screen by screen.
+    t.chop(QStringLiteral("  place c98999 Leaf frames=2\n").size());
+    AssetDir clean(labtest::uniqueModule() + QStringLiteral("_clean"), t);
+    const int before = faultCount();
+    TestKit kit;
+    kit.open(clean.module());
+    Prop& main = *kit.find("");
+    auto expectScreen = [&](int shown) {
+        SCOPED_TRACE(shown);
+        ASSERT_EQ(main.numChildren(), kPlaces / 3 * 2);
+        int at = 0;
+        for (int k = 0; k < kPlaces; ++k) {
+            if (k % 3 == 3 - shown) continue;
+            const Prop& c = *main.children()[at++];
+            ASSERT_EQ(c.name(), QStringLiteral("c%1").arg(k));
+            ASSERT_EQ(c.x(), k);
+        }
+        EXPECT_EQ(main.probe(QStringLiteral("c98997"))->x(), 98997);
+    };
+    expectScreen(1);
+    main.gotoAndStop(2);
+    expectScreen(2);
+    main.gotoAndStop(1);
+    expectScreen(1);
+    EXPECT_EQ(faultCount(), before);
 }
 
 // ---------------------------------------------------------------- files
@@ -333,6 +497,127 @@ TEST(Limits, SpecialFilesAreRefusedAtOnce)
     }
 }
 
+// Pictures that an SVG names by <image>: opened only inside the assets
+// folder, relative to the SVG, as regular raster files within the cap; any
+// other is refused with the SVG's path and line, never opened or waited on.
+namespace {
+
+QByteArray png(QColor colour, int side = 20)
+{
+    QImage img(side, side, QImage::Format_RGB32);
+    img.fill(colour);
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    return bytes;
+}
+
+// A picture 100 units square, grey, with the named picture over it (on line 4).
+QByteArray svgWithImage(const QString& attribute, const QString& href)
+{
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"\n"
+                          "     width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">\n"
+                          "  <!-- éprouvette graduée -->\n"
+                          "  <rect width=\"100\" height=\"100\" fill=\"#808080\"/><image x=\"0\" y=\"0\" width=\"100\" height=\"100\" %1='%2'/>\n"
+                          "</svg>\n")
+        .arg(attribute, href)
+        .toUtf8();
+}
+
+}
+
+TEST(Limits, PicturesInsideAnSvgFollowTheAssetsRule)
+{
+    const QString outside = files::programDir() + QStringLiteral("/T_dehors_image.png");
+    {
+        QFile f(outside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(png(Qt::red));
+    }
+    struct Case {
+        const char* what;
+        const char* attribute;
+        QString href;                        // %M: the module's folder
+        std::map<QString, QByteArray> extra; // files beside the SVG
+        const char* says;                    // null when accepted
+        bool fifo = false, zero = false, utf16 = false;
+    };
+    const QString big = QString::fromLatin1(QByteArray("data:image/png;base64,") + png(Qt::blue).toBase64());
+    QByteArray tooLarge = png(Qt::red);
+    QByteArray halfSize = tooLarge;
+    tooLarge.resize(files::kMaxPictureBytes + 1, 0);
+    halfSize.resize(files::kMaxPictureBytes / 2 + 1, 0);
+    const Case cases[] = {
+        {"beside", "xlink:href", QStringLiteral("rouge.png"), {{QStringLiteral("rouge.png"), png(Qt::red)}}, nullptr},
+        {"in_another_module", "xlink:href", QStringLiteral("../Fixture/../%M/rouge.png"), {{QStringLiteral("rouge.png"), png(Qt::red)}}, nullptr},
+        {"data_uri", "xlink:href", big, {}, nullptr},
+        {"absolute", "xlink:href", QStringLiteral("/etc/hostname"), {}, "picture outside the assets folder: /etc/hostname"},
+        {"file_url", "xlink:href", QStringLiteral("file:///etc/hostname"), {}, "picture outside the assets folder"},
+        {"beside_the_program", "xlink:href", QStringLiteral("../../T_dehors_image.png"), {}, "picture outside the assets folder"},
+        {"missing", "xlink:href", QStringLiteral("absente.png"), {}, "unreadable picture"},
+        {"fifo", "xlink:href", QStringLiteral("tube.png"), {}, "unreadable picture", true},
+        {"dev_zero", "href", QStringLiteral("zero.png"), {}, "unreadable picture", false, true},
+        {"utf16", "xlink:href", QStringLiteral("/etc/hostname"), {}, "picture outside the assets folder: /etc/hostname", false, false, true},
+        {"utf16_beside", "xlink:href", QStringLiteral("rouge.png"), {{QStringLiteral("rouge.png"), png(Qt::red)}}, "not UTF-8", false, false, true},
+        {"too_many_pixels", "xlink:href", QStringLiteral("immense.png"), {{QStringLiteral("immense.png"), png(Qt::red, 4097)}}, "is larger than 4096 x 4096 pixels"},
+        {"too_many_pixels_inside", "xlink:href", QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png(Qt::red, 4097).toBase64()), {}, "picture inside is larger than 4096 x 4096 pixels"},
+        {"svg2_href", "href", QStringLiteral("/etc/hostname"), {}, "picture outside the assets folder: /etc/hostname"},
+        {"too_large", "xlink:href", QStringLiteral("grande.png"), {{QStringLiteral("grande.png"), tooLarge}}, "larger than 8388608 bytes"},
+        {"two_too_large_together", "xlink:href", QStringLiteral("moitie.png'/><image xlink:href='moitie.png"),
+         {{QStringLiteral("moitie.png"), halfSize}}, "the SVG and its pictures are larger than 8388608 bytes"},
+        {"svg_file", "xlink:href", QStringLiteral("autre.svg"), {{QStringLiteral("autre.svg"), svgWithImage("xlink:href", "/etc/hostname")}}, "is not a PNG, JPEG"},
+        {"svg_data_uri", "xlink:href", QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(svgWithImage("xlink:href", "/etc/hostname").toBase64()), {}, "picture inside is not a PNG, JPEG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString module = labtest::uniqueModule() + QLatin1Char('_') + QLatin1String(c.what);
+        std::map<QString, QByteArray> extra = c.extra;
+        QString href = c.href;
+        href.replace(QStringLiteral("%M"), module);
+        extra[QStringLiteral("image.svg")] = svgWithImage(QString::fromLatin1(c.attribute), href);
+        if (c.utf16) {
+            const QString text = QString::fromUtf8(extra[QStringLiteral("image.svg")]);
+            QByteArray bytes("\xff\xfe");
+            bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+            extra[QStringLiteral("image.svg")] = bytes;
+        }
+        AssetDir dir(module, QStringLiteral("symbol Main\n  art image.svg x=100 y=100\n"), extra);
+        const QString folder = files::assetsDir() + QLatin1Char('/') + module;
+        std::unique_ptr<labtest::Fifo> fifo;
+        std::unique_ptr<labtest::Link> link;
+        if (c.fifo) {
+            fifo = std::make_unique<labtest::Fifo>(folder + QStringLiteral("/tube.png"));
+            ASSERT_TRUE(fifo->ok());
+        }
+        if (c.zero) {
+            link = std::make_unique<labtest::Link>(QStringLiteral("/dev/zero"), folder + QStringLiteral("/zero.png"));
+            ASSERT_TRUE(link->ok());
+        }
+        LogCapture log;
+        const int before = faultCount();
+        if (!c.says) {
+            TestKit kit;
+            kit.open(module);
+            const QImage shot = kit.screenshot();
+            EXPECT_EQ(faultCount(), before) << log.all();
+            const QColor inside = labtest::pixel(shot, 150, 150);
+            EXPECT_TRUE(inside == QColor(Qt::red) || inside == QColor(Qt::blue)) << inside.name().toStdString();
+            continue;
+        }
+        Library lib;
+        EXPECT_FALSE(lib.load(files::assetsDir(), module));
+        const QString where = QStringLiteral("%1/image.svg:4:").arg(folder);
+        EXPECT_TRUE(log.contains(where)) << where.toStdString() << "\n" << log.all();
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.says))) << log.all();
+        expectRefusedAt(dir, log, 2, QStringLiteral("unreadable picture"));
+        if (fifo) {
+            EXPECT_FALSE(fifo->waitedOn()) << "the FIFO was opened and waited on";
+        }
+    }
+    QFile::remove(outside);
+}
+
 // ---------------------------------------------------------------- text
 
 class LongText : public labtest::Faultless {
@@ -451,6 +736,78 @@ TEST(Limits, HugeScalesPositionsAndSizesAreDrawnWithoutOverflow)
     }
     EXPECT_EQ(faultCount(), before);
 }
+
+// Pictures whose rasters would outgrow the cache: each raster is bounded, and
+// those of one screen together fit the budget, so that a still screen is
+// drawn again from its rasters; a picture drawn smaller than asked is said
+// once, with its path.
+struct RasterCase {
+    const char* what;
+    int pictures;  // different pictures on the screen, each `side` units square
+    int side;
+    int reduced;   // pictures drawn smaller, the topmost among them
+    bool remade;   // the topmost made again at its size once alone on the screen
+};
+
+void PrintTo(const RasterCase& c, std::ostream* os) { *os << c.what; }
+
+class Rasters : public ::testing::TestWithParam<RasterCase> {};
+
+TEST_P(Rasters, OfOneScreenFitTheCache)
+{
+    const RasterCase& c = GetParam();
+    std::map<QString, QByteArray> pictures;
+    QString lib;
+    for (int i = 0; i < c.pictures; ++i) {
+        const QString name = QStringLiteral("grande%1.svg").arg(i);
+        pictures[name] = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">"
+                                        "<rect width=\"%1\" height=\"%1\" fill=\"#%2\"/></svg>\n")
+                             .arg(c.side).arg(0x203040 + 0x10 * i, 6, 16, QLatin1Char('0')).toUtf8();
+        lib += QStringLiteral("symbol P%1\n  art %2\n").arg(i).arg(name);
+    }
+    lib += QStringLiteral("symbol Main\n");
+    for (int i = 0; i < c.pictures; ++i) lib += QStringLiteral("  place p%1 P%1 x=%2 y=%2\n").arg(i).arg(40 * i);
+    AssetDir dir(labtest::uniqueModule(), lib, pictures);
+    const int before = faultCount();
+    LogCapture log;
+    TestKit kit;
+    kit.open(dir.module());
+    Renderer r;
+    const QImage shot = r.snapshot(kit.stage());
+    EXPECT_EQ(r.cache().count(), c.pictures) << "every picture of the screen is kept";
+    // The budget, and a small raster for each picture that finds none of it left.
+    EXPECT_LE(r.cache().bytes(), (96ll << 20) + (64 << 10) * c.pictures);
+    const auto made = r.cache().made();
+    for (int frame = 0; frame < 3; ++frame) r.snapshot(kit.stage());
+    EXPECT_EQ(r.cache().made(), made) << "a still screen is drawn from its rasters";
+    // The topmost picture covers the stage from its corner on, in its colour.
+    const int last = c.pictures - 1;
+    const int inside = 40 * last + std::min(c.side / 2, 100);
+    EXPECT_EQ(labtest::pixel(shot, inside, inside), QColor(QRgb(0x203040 + 0x10 * last)));
+    EXPECT_EQ(log.lines().filter(QStringLiteral("smaller than the")).size(), c.reduced) << log.all();
+    if (c.reduced) {
+        EXPECT_TRUE(log.contains(QStringLiteral("%1/grande%2.svg drawn at").arg(QDir::cleanPath(files::assetsDir() + QLatin1Char('/') + dir.module())).arg(last)))
+            << log.all();
+    }
+    // Alone on the screen, the topmost has the room it lacked.
+    for (int i = 0; i < last; ++i) kit.find(QStringLiteral("p%1").arg(i))->setVisible(false);
+    r.snapshot(kit.stage());
+    EXPECT_EQ(r.cache().made(), made + (c.remade ? 1 : 0));
+    r.snapshot(kit.stage());
+    EXPECT_EQ(r.cache().made(), made + (c.remade ? 1 : 0)) << "and keeps it";
+    EXPECT_EQ(faultCount(), before) << "drawn smaller is not an authoring fault";
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, Rasters, ::testing::Values(
+    // 256 MB asked: at most 36 MB.
+    RasterCase{"one_of_8192_units", 1, 8192, 1, false},
+    // Four of them: 36, 36, then what is left of the 96 MB.
+    RasterCase{"four_of_8192_units", 4, 8192, 4, true},
+    // 27 MB each: the fourth gets what the three leave.
+    RasterCase{"four_of_2600_units", 4, 2600, 1, true},
+    RasterCase{"three_of_2000_units", 3, 2000, 0, false},
+    RasterCase{"one_of_100_units", 1, 100, 0, false}
+));
 
 // Props that code nests without end: drawing stops at a depth, and says so once.
 TEST(Limits, DrawingStopsAtADepth)

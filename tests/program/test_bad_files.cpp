@@ -87,6 +87,36 @@ TEST_F(ModuleFiles, AModuleFileThatIsNotARegularFileIsRefusedAtOnce)
     expectRefused(QStringLiteral("Dossier"), program.path(QStringLiteral("modules/Dossier.so")), QStringLiteral("not a regular file"));
 }
 
+// A module file cut short, as a copy that stopped half-way leaves it: the
+// system's loader would fault on the missing pages; the host names the file
+// as damaged and stays empty.
+TEST_F(ModuleFiles, ATruncatedModuleFileIsDamagedNotACrash)
+{
+    QFile real(program.previous() + QStringLiteral("/modules/AC409_ConservMass.so"));
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    const QByteArray whole = real.readAll();
+    ASSERT_GT(whole.size(), 200000);
+    struct Case {
+        qsizetype kept;
+        const char* says;
+    };
+    const qsizetype n = whole.size();
+    const Case cases[] = {
+        {n - 1, "is damaged"},        {n - 1000, "is damaged"},     {n - 10000, "is damaged"},
+        {n - 100000, "is damaged"},   {n / 2, "is damaged"},        {4096, "is damaged"},
+        {100, "is damaged"},          {64, "is damaged"},           {63, "not a shared library"},
+        {0, "not a shared library"},
+    };
+    const QString path = program.path(QStringLiteral("modules/Coupe.so"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kept);
+        ASSERT_TRUE(program.write(QStringLiteral("modules/Coupe.so"), whole.left(c.kept)));
+        expectRefused(QStringLiteral("Coupe"), path, QString::fromUtf8(c.says));
+        EXPECT_FALSE(fileLoaded(path));
+        EXPECT_EQ(stage.root().numChildren(), 0);
+    }
+}
+
 // ---------------------------------------------------------------- text files
 
 // A bank (or any text read by program-relative path) that is not a regular

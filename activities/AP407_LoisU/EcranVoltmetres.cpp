@@ -98,7 +98,7 @@ EcranVoltmetres::EcranVoltmetres(AP407_LoisU& a, Circuit c) : Ecran(a), circuit(
             };
             r.zones.push_back(std::move(z));
         }
-        r.maisonAuteur = true;
+        // Home: its place in the library.
         r.aLaPression = [](Prop& v) {
             v.gotoAndStop(SchemaVoltmetre::kTenu);
             v.setRotation(0);

@@ -39,7 +39,7 @@ EcranMoteur::EcranMoteur(CoquilleActivite& a) : Ecran(a)
             // battery blade, pushed onto it from above or from below. It is
             // dropped wherever the button is released, also over another plug
             // that lies above it.
-            Deplacement::Reglages r{.chemin = fiche, .partie = QStringLiteral("metal"), .rectangle = Fil::kZone, .relacheSurScene = true};
+            Deplacement::Reglages r{.chemin = fiche, .partie = QStringLiteral("metal"), .rectangle = Fil::kZone, .resteOuLache = true, .relacheSurScene = true};
             for (const Branchement& b : kBornes) {
                 const QString borne = QString::fromUtf8(b.borne);
                 std::function<bool(double, double)> surLame;

@@ -45,18 +45,17 @@ inline void centrerPartie(fw::Deplacement& d, QPointF centre)
 
 // For every screen, every drag and every zone, each naming its target: the
 // dragged part drawn over the target's drawing is accepted, drawn one width
-// beside it (left or right) is not. `preparer` may put a prop in the state in
-// which it is carried (a hand holding its object) before the check.
-// `ailleurs` names the screens whose zones a test of the lesson checks its own
-// way (a drawing this check cannot centre); a zone anywhere else that names
-// no target fails.
+// beside it (left or right) is not; with `coteMaisonSeul`, only on the side of
+// a prop's home point (a zone open on the far side: a half-plane). `preparer`
+// may put a prop in the state in which it is carried (a hand holding its
+// object) before the check. A zone that names no target fails.
 inline void verifierZones(fw::CoquilleActivite& act, TestKit& kit,
                           const std::function<void(int ecran, fw::Deplacement&)>& preparer = {},
-                          std::initializer_list<int> ailleurs = {})
+                          bool coteMaisonSeul = false)
 {
     for (int k = 2; k < act.ecranQuestions(); ++k) {
         fw::Ecran* e = act.ecranObjet(k);
-        if (!e || e->deplacements().empty() || std::find(ailleurs.begin(), ailleurs.end(), k) != ailleurs.end()) continue;
+        if (!e || e->deplacements().empty()) continue;
         act.allerEcran(k);
         kit.ticks(1);
         for (const auto& d : e->deplacements()) {
@@ -77,7 +76,9 @@ inline void verifierZones(fw::CoquilleActivite& act, TestKit& kit,
                 centrerPartie(*d, cible.center());
                 EXPECT_TRUE(d->zoneAccepte(z)) << "a drop drawn over its target is refused";
                 const double ecart = cible.width() / 2 + partie.width() / 2 + 10;
+                const double maison = d->reglages().maison ? d->reglages().maison->x() - cible.center().x() : 0;
                 for (double sens : {-1.0, 1.0}) {
+                    if (coteMaisonSeul && maison * sens < 0) continue;
                     centrerPartie(*d, cible.center() + QPointF(sens * ecart, 0));
                     EXPECT_FALSE(d->zoneAccepte(z)) << "a drop drawn beside its target lands (" << sens << ")";
                 }

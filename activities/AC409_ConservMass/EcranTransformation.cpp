@@ -24,8 +24,7 @@ EcranTransformation::EcranTransformation(CoquilleActivite& a)
     // The flask: any drop right of x 230 and above y 290 puts it on the pan.
     Deplacement& flacon = deplacement(
         {.chemin = u"flacon"_s,
-         .partie = u"pied"_s,
-         .zones = {{.cible = u"balance.plateau"_s,
+         .zones = {{.cible = u"surPlateau"_s,
                     .bornes = [](double x, double y) { return x > 230 && y < 290; },
                     .point = kFlaconSurPlateau,
                     .effet = [this] {

@@ -24,7 +24,8 @@ EcranTransformation::EcranTransformation(CoquilleActivite& a)
     // The flask: any drop right of x 230 and above y 290 puts it on the pan.
     Deplacement& flacon = deplacement(
         {.chemin = u"flacon"_s,
-         .zones = {{.bornes = [](double x, double y) { return x > 230 && y < 290; },
+         .zones = {{.cible = u"surPlateau"_s,
+                    .bornes = [](double x, double y) { return x > 230 && y < 290; },
                     .point = kFlaconSurPlateau,
                     .effet = [this] {
                         prop(u"flacon"_s)->gotoAndStop(1);
@@ -38,7 +39,9 @@ EcranTransformation::EcranTransformation(CoquilleActivite& a)
     const auto tient = [this] { return derniereImage(prop(u"mainCraie"_s)); };
     Deplacement& mainCraie = deplacement(
         {.chemin = u"mainCraie"_s,
-         .zones = {{.bornes = [this](double x, double y) {
+         .partie = u"main.morceau"_s,
+         .zones = {{.cible = u"balance.plateau"_s,
+                    .bornes = [this](double x, double y) {
                         // The chalk it holds (10 right, 18 up) over the pan's drawn top face.
                         const QRectF plateau = prop(u"balance.plateau"_s)->boundsIn(nullptr);
                         return entre(x + 10, plateau.left(), plateau.right(), false) && y - 18 <= plateau.bottom();
@@ -46,7 +49,8 @@ EcranTransformation::EcranTransformation(CoquilleActivite& a)
                     .condition = [this, tient] { return etape == 1 && tient(); },
                     .point = kCraieSurPlateau,
                     .effet = [this] { etape = 2; }},
-                   {.bornes = [](double x, double y) { return entre(x, 280, 330) && y < 180; },
+                   {.cible = u"goulot"_s,
+                    .bornes = [](double x, double y) { return entre(x, 280, 330) && y < 180; },
                     .condition = [this, tient] { return etape == 3 && tient(); },
                     .point = kCraieAuGoulot,
                     .effet = [this] { etape = 4; }}},

@@ -40,8 +40,9 @@ EcranChauffage::EcranChauffage(AC502_PresencEau& a) : Ecran(a), presence_(a)
                         // The flame burns from here on: the tap shows open with it.
                         prop(u"bunsen.valve"_s)->gotoAndStop(2);
                     }}},
+         .resteOuLache = true,
          .aLaPression = [](Prop& p) { p.gotoAndStop(p.totalFrames()); }});
-    // The spoon of blue sulfate in the flame.
+    // The spoon of blue sulfate in the flame; a refused drop leaves it where it was let go.
     Deplacement& cuillere = deplacement(
         {.chemin = u"mainSulfate"_s,
          .partie = u"main.sulfate"_s,
@@ -50,6 +51,7 @@ EcranChauffage::EcranChauffage(AC502_PresencEau& a) : Ecran(a), presence_(a)
                     .bornes = [](double x, double) { return x < 330; },
                     .point = kCuillereDansFlamme,
                     .effet = [this] { etape = 4; }}},
+         .resteOuLache = true,
          .aLaPression = [](Prop& p) { p.gotoAndStop(p.totalFrames()); }});
 
     vivants_.ligne(u"allumettes"_s, aEtapes({0}), {{Over, this, &E::montrerMainAllum}})

@@ -28,7 +28,8 @@ const QString kBout = u"mainGauche.mainG0.long.bout"_s;
 
 }
 
-EcranLiquides::EcranLiquides(AC502_PresencEau& a) : Ecran(a), presence_(a)
+EcranLiquides::EcranLiquides(AC502_PresencEau& a)
+    : Ecran(a), presence_(a), tas_(propsEcran(*this, kTas)), coches_(propsEcran(*this, kCoches))
 {
     description.texteBulle = {u"definition04"_s};
     description.etapeHeritee = true;
@@ -170,17 +171,17 @@ void EcranLiquides::appelerPipette(Event& e)
 void EcranLiquides::actualiserImg(Event&)
 {
     bool tousTestes = true;
-    for (const QString& c : kCoches) tousTestes = tousTestes && prop(c)->currentFrame() == 2;
+    for (const PropEcran& c : coches_) tousTestes = tousTestes && c->currentFrame() == 2;
     if (tousTestes) lignes("message43", "message44", vide, "message94");
 
-    PropRef g0 = prop(u"mainGauche.mainG0"_s);
+    const PropRef& g0 = g0_();
     const bool gouttesTombees = derniereImage(g0);
     if (gouttesTombees) g0->stop();
     // Drops of a liquid with water turn the heap blue once they have fallen
     // (or once the pipette has gone back to a tube before their end).
     if (gouttesTombees && n >= 1 && eauRecue[n - 1]) bleuit[n - 1] = true;
     for (int k = 0; k < 6; ++k)
-        if (bleuit[k]) jouerJusquaLaFin(prop(kTas[k]));
+        if (bleuit[k]) jouerJusquaLaFin(tas_[k]());
 }
 
 void EcranLiquides::sortie()

@@ -41,6 +41,9 @@ public:
 private:
     static int numero(const lab::Event& e);
     AC502_PresencEau& presence_;
+    // Saucer N's heap and tick box at index N - 1.
+    std::array<lab::fw::PropEcran, 6> tas_, coches_;
+    lab::fw::PropEcran g0_{*this, QStringLiteral("mainGauche.mainG0")};
 };
 
 }

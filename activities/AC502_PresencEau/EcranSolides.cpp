@@ -20,7 +20,8 @@ constexpr double kYSurCoupelle = 260;
 
 }
 
-EcranSolides::EcranSolides(AC502_PresencEau& a) : Ecran(a), presence_(a)
+EcranSolides::EcranSolides(AC502_PresencEau& a)
+    : Ecran(a), presence_(a), tas_(propsEcran(*this, kTas)), coches_(propsEcran(*this, kCoches))
 {
     description.etiquetteSuite = u"Repondre aux questions"_s;
     description.texteBulle = {u"definition05"_s};
@@ -111,22 +112,22 @@ void EcranSolides::actualiserImg(Event&)
     if (tous) lignes(vide, vide, vide, "message95");
     else lignes("message50", "message51", vide, "message92");
 
-    PropRef main = prop(u"mainSulfate"_s);
-    PropRef cuillere = prop(u"mainSulfate.main"_s);
-    if (derniereImage(main)) prop(u"sulfateBlanc"_s)->gotoAndStop(2);
+    const PropRef& main = main_();
+    const PropRef& cuillere = cuillere_();
+    if (derniereImage(main)) blanc_->gotoAndStop(2);
     if (derniereImage(cuillere)) {
         main->setPosition(kMaisonCuillere.x(), kMaisonCuillere.y());
         cuillere->gotoAndStop(1);
         for (int k = 0; k < 6; ++k) {
-            if (!ctrl[k] || prop(kCoches[k])->currentFrame() == 2) continue;
-            PropRef tas = prop(kTas[k]);
+            if (!ctrl[k] || coches_[k]->currentFrame() == 2) continue;
+            const PropRef& tas = tas_[k]();
             tas->setVisible(true);
             tas->gotoAndPlay(1);
-            prop(kCoches[k])->gotoAndStop(2);
+            coches_[k]->gotoAndStop(2);
         }
     }
     for (int k = 0; k < 6; ++k) {
-        PropRef tas = prop(kTas[k]);
+        const PropRef& tas = tas_[k]();
         if (!tas->visible()) continue;
         jouerJusquaImage(tas, kImageFinale[k]);
     }

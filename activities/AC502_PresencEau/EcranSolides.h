@@ -33,6 +33,11 @@ private:
     static int numero(const lab::Event& e);
     void servir(int dish);
     AC502_PresencEau& presence_;
+    // Dish N's heap and tick box at index N - 1.
+    std::array<lab::fw::PropEcran, 6> tas_, coches_;
+    lab::fw::PropEcran main_{*this, QStringLiteral("mainSulfate")};
+    lab::fw::PropEcran cuillere_{*this, QStringLiteral("mainSulfate.main")};
+    lab::fw::PropEcran blanc_{*this, QStringLiteral("sulfateBlanc")};
 };
 
 }

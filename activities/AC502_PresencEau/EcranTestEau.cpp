@@ -34,6 +34,7 @@ EcranTestEau::EcranTestEau(AC502_PresencEau& a) : Ecran(a), presence_(a)
                     .bornes = [](double x, double y) { return x > 540 && x < 600 && y > 250; },
                     .point = kCuillereSurCoupelle,
                     .effet = [this] { etape = 2; }}},
+         .resteOuLache = true,
          .aLaPression = [](Prop& p) { p.gotoAndStop(p.totalFrames()); }});
     // The pipette over the dish; a refused drop puts it back in the glass.
     Deplacement& pipette = deplacement(

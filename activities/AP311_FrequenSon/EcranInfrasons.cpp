@@ -44,7 +44,6 @@ constexpr double kYEmplacement = 271;
 constexpr double kSmileyDx = 35, kSmileyDy = -15;
 
 const QString kNoms[3] = {u"Son1"_s, u"Son2"_s, u"Son3"_s};
-const QString kSmileys[3] = {u"smiley1"_s, u"smiley2"_s, u"smiley3"_s};
 
 }
 
@@ -83,10 +82,7 @@ EcranInfrasons::EcranInfrasons(CoquilleActivite& a, AP311_FrequenSon& c) : Ecran
             for (const QString& nom : kNoms) dessus = std::max(dessus, activite.racine()->childIndex(prop(nom)));
             empiler(s.self(), dessus);
         };
-        r.auRetour = [this, n](Prop& s) {
-            s.setPosition(c_.etiqX, c_.etiqY[n]);
-            deposee(n);
-        };
+        r.auRetour = [this, n](Prop&) { deposee(n); };
         Deplacement& d = deplacement(std::move(r));
         // Live from step 0 on: their handlers are never taken away on this screen.
         vivants_.ligne(nom, aEtapes({0}), {{Press, &d, &Deplacement::presser}, {Out, this, &E::couperSon}},
@@ -94,23 +90,10 @@ EcranInfrasons::EcranInfrasons(CoquilleActivite& a, AP311_FrequenSon& c) : Ecran
     }
 }
 
-void EcranInfrasons::valeursEntree()
-{
-    c_.etiqX = 550;
-    c_.etiqY[0] = 0;
-    c_.etiqY[1] = 65;
-    c_.etiqY[2] = 95;
-    c_.etiqY[3] = 125;
-}
-
 void EcranInfrasons::initialiserImg()
 {
-    restaurer({"echelleSons", "gravesAigus", "graphic7", "smiley1", "smiley2", "smiley3"});
-    for (unsigned n = 1; n <= 3; ++n) {
-        PropRef s = prop(kNoms[n - 1]);
-        s->setPosition(c_.etiqX, c_.etiqY[n]);
-        s->child(u"etiquette"_s)->setText(kNoms[n - 1]);
-    }
+    restaurer({"echelleSons", "gravesAigus", "graphic7", "smiley1", "smiley2", "smiley3", "Son1", "Son2", "Son3"});
+    for (int i = 0; i < 3; ++i) etiquettes_[i]->setText(kNoms[i]);
     lignes("message70", "message71", vide, vide);
     etape = 0;
 }
@@ -133,10 +116,10 @@ void EcranInfrasons::deposee(unsigned n)
 void EcranInfrasons::renommer()
 {
     for (int i = 0; i < 3; ++i) {
-        PropRef s = prop(kNoms[i]);
+        const PropRef& s = sons_[i]();
         const bool juste = s->x() == kEtiquettes[i].place.x() && s->y() == kEtiquettes[i].place.y();
-        s->child(u"etiquette"_s)->setText(juste ? kEtiquettes[i].frequence : kNoms[i]);
-        prop(kSmileys[i])->gotoAndStop(juste ? 1 : 2);
+        etiquettes_[i]->setText(juste ? kEtiquettes[i].frequence : kNoms[i]);
+        smileys_[i]->gotoAndStop(juste ? 1 : 2);
     }
 }
 
@@ -144,22 +127,20 @@ void EcranInfrasons::actualiserImg(Event&)
 {
     if (etape == 0) {
         for (int i = 0; i < 3; ++i) {
-            PropRef s = prop(kNoms[i]);
-            PropRef smiley = prop(kSmileys[i]);
-            smiley->setPosition(s->x() + kSmileyDx, s->y() + kSmileyDy);
-            smiley->setVisible(s->y() == kYEmplacement);
+            const PropRef& s = sons_[i]();
+            smileys_[i]->setPosition(s->x() + kSmileyDx, s->y() + kSmileyDy);
+            smileys_[i]->setVisible(s->y() == kYEmplacement);
         }
         lignes("message70", "message71", vide, vide);
-        prop(u"echelleSons"_s)->gotoAndStop(1);
-        if (prop(u"Son1.etiquette"_s)->text() == kEtiquettes[0].frequence &&
-            prop(u"Son2.etiquette"_s)->text() == kEtiquettes[1].frequence &&
-            prop(u"Son3.etiquette"_s)->text() == kEtiquettes[2].frequence)
+        echelle_->gotoAndStop(1);
+        if (etiquettes_[0]->text() == kEtiquettes[0].frequence && etiquettes_[1]->text() == kEtiquettes[1].frequence &&
+            etiquettes_[2]->text() == kEtiquettes[2].frequence)
             etape = 1;
     }
     if (etape == 1) {
         lignes("message72", "message73", "message74", "message95");
-        prop(u"echelleSons"_s)->gotoAndStop(2);
-        for (const QString& s : kSmileys) prop(s)->setVisible(false);
+        echelle_->gotoAndStop(2);
+        for (const PropEcran& s : smileys_) s->setVisible(false);
     }
 }
 

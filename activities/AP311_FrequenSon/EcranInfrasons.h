@@ -13,7 +13,6 @@ class AP311_FrequenSon;
 class EcranInfrasons : public lab::fw::Ecran {
 public:
     EcranInfrasons(lab::fw::CoquilleActivite& a, AP311_FrequenSon& c);
-    void valeursEntree() override;
     void initialiserImg() override;
     void actualiserImg(lab::Event& e) override;
     void sortie() override;
@@ -26,6 +25,12 @@ private:
     void deposee(unsigned n);
     void renommer();
     AP311_FrequenSon& c_;
+    lab::fw::PropEcran sons_[3] = {{*this, QStringLiteral("Son1")}, {*this, QStringLiteral("Son2")}, {*this, QStringLiteral("Son3")}};
+    lab::fw::PropEcran etiquettes_[3] = {
+        {*this, QStringLiteral("Son1.etiquette")}, {*this, QStringLiteral("Son2.etiquette")}, {*this, QStringLiteral("Son3.etiquette")}};
+    lab::fw::PropEcran smileys_[3] = {
+        {*this, QStringLiteral("smiley1")}, {*this, QStringLiteral("smiley2")}, {*this, QStringLiteral("smiley3")}};
+    lab::fw::PropEcran echelle_{*this, QStringLiteral("echelleSons")};
 };
 
 

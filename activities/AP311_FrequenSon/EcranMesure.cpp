@@ -2,6 +2,7 @@
 #include "activities/AP311_FrequenSon/Instruments.h"
 #include "framework/shell/CoquilleActivite.h"
 #include "framework/shell/Glissement.h"
+#include <algorithm>
 
 using namespace lab;
 using namespace lab::fw;
@@ -15,16 +16,6 @@ constexpr unsigned kZoomMesure = 5;
 
 const QString kDieses[5] = {u"diz1"_s, u"diz2"_s, u"diz3"_s, u"diz4"_s, u"diz5"_s};
 const QString kBlanches[8] = {QString(), u"not1"_s, u"not2"_s, u"not3"_s, u"not4"_s, u"not5"_s, u"not6"_s, u"not7"_s};
-
-Ordi2 trouver(const Ecran&, const std::function<PropRef(const QString&)>& prop)
-{
-    Ordi2 o;
-    o.piano = prop(u"ordi2.pianoVirt"_s);
-    o.acquisition = prop(u"ordi2.acquisition"_s);
-    o.clavier = o.piano->behaviourAs<PianoVirtuel>();
-    o.exao = o.acquisition->behaviourAs<AcquisAudio>();
-    return o;
-}
 
 // The rows of a key (its name on hover, its note on press) and of the welcome
 // panel, whose content takes the pointer from step 1 on ("Go !" live).
@@ -43,6 +34,25 @@ void lignesAccueil(TableVivacite& v, std::function<bool()> etape1, E* ecran)
                Vivacite::gestionnaires, true);
 }
 
+}
+
+PropsOrdi2::PropsOrdi2(const Ecran& e)
+    : piano(e, u"ordi2.pianoVirt"_s), acquisition(e, u"ordi2.acquisition"_s),
+      masque(e, u"ordi2.acquisition.graphique.courbe.masque"_s), courbe0(e, u"ordi2.acquisition.graphique.courbe.courbe0"_s),
+      decalage(e, u"ordi2.acquisition.graphique.decalage"_s), etiqFreq(e, u"ordi2.acquisition.graphique.etiqFreq"_s),
+      zooms(e, u"ordi2.acquisition.Bt_Zooms"_s), btClarinet(e, u"ordi2.pianoVirt.bt_Clarinet"_s),
+      btViolon(e, u"ordi2.pianoVirt.bt_Violon"_s)
+{
+}
+
+Ordi2 PropsOrdi2::ordi() const
+{
+    Ordi2 o;
+    o.piano = piano();
+    o.acquisition = acquisition();
+    o.clavier = o.piano->behaviourAs<PianoVirtuel>();
+    o.exao = o.acquisition->behaviourAs<AcquisAudio>();
+    return o;
 }
 
 void preparerOrdi2(const Ordi2& o, int imageClavier, int instrument, int image)
@@ -73,11 +83,9 @@ EcranMesure::EcranMesure(CoquilleActivite& a, int instrument) : Ecran(a), instru
     lignesAccueil(vivants_, aEtapes({1}), this);
 }
 
-Ordi2 EcranMesure::ordi() const { return trouver(*this, [this](const QString& c) { return prop(c); }); }
-
 void EcranMesure::initialiserImg()
 {
-    const Ordi2 o = ordi();
+    const Ordi2 o = o_.ordi();
     preparerOrdi2(o, instrument_, instrument_, instrument_);
     if (o.exao) o.exao->fixerZoom(1);
     if (instrument_ == 1) lignes("message40", "message41", "message42", "message43");
@@ -93,7 +101,7 @@ void EcranMesure::masquerAccueil(Event&)
 
 void EcranMesure::actualiserImg(Event&)
 {
-    const Ordi2 o = ordi();
+    const Ordi2 o = o_.ordi();
     if (!o.clavier || !o.exao) return;
     PianoVirtuel& clavier = *o.clavier;
     AcquisAudio& exao = *o.exao;
@@ -114,14 +122,14 @@ void EcranMesure::actualiserImg(Event&)
         // The screen's instrument again, the other one's button hidden.
         o.piano->gotoAndStop(instrument_);
         clavier.montrerInstrument(instrument_);
-        o.piano->child(quatre ? u"bt_Violon"_s : u"bt_Clarinet"_s)->setVisible(false);
-        PropRef masque = o.acquisition->find(u"graphique.courbe.masque"_s);
+        (quatre ? o_.btViolon : o_.btClarinet)->setVisible(false);
+        const PropRef& masque = o_.masque();
         if (clavier.ctrl[1] == 1) jouerJusquaLaFin(masque);
         if (derniereImage(masque)) etape = 3;
     }
     if (etape == 3) {
         lignes("message470", "message471", vide, vide);
-        o.acquisition->child(u"Bt_Zooms"_s)->setVisible(true);
+        o_.zooms->setVisible(true);
         if (exao.zoom == kZoomMesure) etape = 4;
     }
     if (etape == 4) {
@@ -150,7 +158,7 @@ struct NoteMesuree {
     int courbe;
     int crochet;
     const char* lecture;
-    const char* caseNote;
+    const char* caseNote;  // cases_ in this order
     const char* question;
 };
 const NoteMesuree kNotes[3] = {
@@ -171,11 +179,9 @@ EcranHauteur::EcranHauteur(CoquilleActivite& a) : Ecran(a)
     lignesAccueil(vivants_, aEtapes({1}), this);
 }
 
-Ordi2 EcranHauteur::ordi() const { return trouver(*this, [this](const QString& c) { return prop(c); }); }
-
 void EcranHauteur::initialiserImg()
 {
-    const Ordi2 o = ordi();
+    const Ordi2 o = o_.ordi();
     // The zoom is left as it is: step 2 sets it.
     preparerOrdi2(o, 2, 2, 2);
     for (const char* c : {"cacDo", "cacMi", "cacLa"}) prop(QString::fromLatin1(c))->gotoAndStop(2);
@@ -191,12 +197,12 @@ void EcranHauteur::masquerAccueil(Event&)
 
 void EcranHauteur::actualiserImg(Event&)
 {
-    const Ordi2 o = ordi();
+    const Ordi2 o = o_.ordi();
     if (!o.clavier || !o.exao) return;
     PianoVirtuel& clavier = *o.clavier;
     AcquisAudio& exao = *o.exao;
 
-    PropRef masque = o.acquisition->find(u"graphique.courbe.masque"_s);
+    const PropRef& masque = o_.masque();
     if (etape == 0) {
         lignes("message60", vide, vide, vide);
         if (clavier.ctrlGamme > 5) etape = 1;
@@ -208,15 +214,15 @@ void EcranHauteur::actualiserImg(Event&)
     if (etape == 2) {
         lignes("message630", "message631", vide, vide);
         o.piano->gotoAndStop(3);
-        o.piano->child(u"bt_Clarinet"_s)->setVisible(false);
+        o_.btClarinet->setVisible(false);
         clavier.montrerInstrument(2);
         exao.fixerZoom(1);
-        o.acquisition->child(u"Bt_Zooms"_s)->setVisible(false);
+        o_.zooms->setVisible(false);
         for (const NoteMesuree& n : kNotes) {
             if (clavier.ctrl[n.touche] != 1 || clavier.ctrlNotePress != n.touche) continue;
-            o.acquisition->find(u"graphique.courbe.courbe0"_s)->gotoAndStop(n.courbe);
-            o.acquisition->find(u"graphique.decalage"_s)->gotoAndStop(n.crochet);
-            PropRef lecture = o.acquisition->find(u"graphique.etiqFreq"_s);
+            o_.courbe0->gotoAndStop(n.courbe);
+            o_.decalage->gotoAndStop(n.crochet);
+            const PropRef& lecture = o_.etiqFreq();
             if (lecture->text() != QLatin1String(n.lecture)) lecture->setText(QString::fromUtf8(n.lecture));
             jouerJusquaLaFin(masque);
             if (derniereImage(masque)) etape = n.etape;
@@ -231,14 +237,13 @@ void EcranHauteur::actualiserImg(Event&)
             etape = 2;
             break;
         }
-        o.acquisition->child(u"Bt_Zooms"_s)->setVisible(true);
+        o_.zooms->setVisible(true);
         if (exao.zoom != kZoomMesure) {
             lignes("message470", "message471", vide, vide);
             break;
         }
-        prop(QString::fromLatin1(n.caseNote))->gotoAndStop(1);
-        const bool toutes = prop(u"cacDo"_s)->currentFrame() == 1 && prop(u"cacMi"_s)->currentFrame() == 1 &&
-                            prop(u"cacLa"_s)->currentFrame() == 1;
+        cases_[&n - kNotes]->gotoAndStop(1);
+        const bool toutes = std::ranges::all_of(cases_, [](const PropEcran& c) { return c->currentFrame() == 1; });
         lignes(n.question, vide, toutes ? "message67" : vide, toutes ? "message94" : "message66");
         break;
     }

@@ -19,6 +19,13 @@ struct Ordi2 {
     AcquisAudio* exao = nullptr;
 };
 
+// The props of the computer that a screen's update uses, looked up once an entry.
+struct PropsOrdi2 {
+    explicit PropsOrdi2(const lab::fw::Ecran& e);
+    Ordi2 ordi() const;
+    lab::fw::PropEcran piano, acquisition, masque, courbe0, decalage, etiqFreq, zooms, btClarinet, btViolon;
+};
+
 class EcranMesure : public lab::fw::Ecran {
 public:
     // instrument 1: the clarinet (screen 4); 2: the violin (screen 5).
@@ -28,8 +35,8 @@ public:
     void masquerAccueil(lab::Event& e);
 
 private:
-    Ordi2 ordi() const;
     int instrument_;
+    PropsOrdi2 o_{*this};
 };
 
 class EcranHauteur : public lab::fw::Ecran {
@@ -40,7 +47,8 @@ public:
     void masquerAccueil(lab::Event& e);
 
 private:
-    Ordi2 ordi() const;
+    PropsOrdi2 o_{*this};
+    lab::fw::PropEcran cases_[3] = {{*this, QStringLiteral("cacDo")}, {*this, QStringLiteral("cacMi")}, {*this, QStringLiteral("cacLa")}};
 };
 
 // The set-up both kinds of screens share (the computer's place and size are

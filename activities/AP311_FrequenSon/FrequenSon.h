@@ -13,9 +13,6 @@ class AP311_FrequenSon : public lab::fw::CoquilleActivite {
 public:
     explicit AP311_FrequenSon(lab::Scope& scope);
 
-    // Home of the labels of screen 7: x, and y of label N at index N.
-    unsigned etiqX = 0;
-    double etiqY[4] = {0, 0, 0, 0};
     // The label of screen 7 released last.
     unsigned noEtiquette = 0;
 };

@@ -21,6 +21,12 @@ bool commencePar(const Prop& p, const char* debut) { return p.name().startsWith(
 
 }
 
+const PropRef& Partie::de(const Prop& programme)
+{
+    if (!p_ || !p_->parentProp()) p_ = programme.find(chemin_);
+    return p_;
+}
+
 // ---------------------------------------------------------------- keyboard
 
 PianoVirtuel::PianoVirtuel(Prop& p) : Behaviour(p)
@@ -132,10 +138,10 @@ void PianoVirtuel::montrerInstrument(int instrument)
     const auto opacite = [](const PropRef& p, double a) {
         if (p->alpha() != a) p->setAlpha(a);
     };
-    opacite(prop().child(u"clarinet"_s), clarinette ? 1 : 0.5);
-    prop().child(u"cac_Clarinet"_s)->gotoAndStop(clarinette ? 1 : 2);
-    opacite(prop().child(u"violon"_s), clarinette ? 0.5 : 1);
-    prop().child(u"cac_Violon"_s)->gotoAndStop(clarinette ? 2 : 1);
+    opacite(clarinette_.de(prop()), clarinette ? 1 : 0.5);
+    cacClarinette_.de(prop())->gotoAndStop(clarinette ? 1 : 2);
+    opacite(violon_.de(prop()), clarinette ? 0.5 : 1);
+    cacViolon_.de(prop())->gotoAndStop(clarinette ? 2 : 1);
 }
 
 void PianoVirtuel::choisirInstrument(Event& e)
@@ -194,16 +200,14 @@ void AcquisAudio::zoomerCourbe(Event& e)
 
 void AcquisAudio::actualiserExao(Event&)
 {
-    Prop& p = prop();
-    p.find(u"Bt_Zooms.Bt_ZoomM"_s)->setVisible(zoom > 1);
-    p.find(u"Bt_Zooms.Bt_ZoomP"_s)->setVisible(zoom < kZoomMax);
-    PropRef graphique = p.child(u"graphique"_s);
-    PropRef decalage = graphique->child(u"decalage"_s);
-    PropRef flecheG = graphique->child(u"flecheG"_s);
-    PropRef flecheD = graphique->child(u"flecheD"_s);
-    PropRef etiqFreq = graphique->child(u"etiqFreq"_s);
+    zoomM_.de(prop())->setVisible(zoom > 1);
+    zoomP_.de(prop())->setVisible(zoom < kZoomMax);
+    const PropRef& decalage = decalage_.de(prop());
+    const PropRef& flecheG = flecheG_.de(prop());
+    const PropRef& flecheD = flecheD_.de(prop());
+    const PropRef& etiqFreq = etiqFreq_.de(prop());
     const bool mesure = zoom == kZoomMesure;
-    graphique->child(u"echelleTps"_s)->gotoAndStop(mesure ? 2 : 1);
+    echelleTps_.de(prop())->gotoAndStop(mesure ? 2 : 1);
     decalage->setVisible(mesure);
     flecheG->setVisible(mesure);
     flecheD->setVisible(mesure);
@@ -220,7 +224,7 @@ void AcquisAudio::actualiserExao(Event&)
 
 void AcquisAudio::dessinerCourbe()
 {
-    PropRef courbe0 = prop().find(u"graphique.courbe.courbe0"_s);
+    const PropRef& courbe0 = courbe0_.de(prop());
     const int image = courbe0->currentFrame();
     const bool dessinee = image >= 1 && image <= static_cast<int>(courbes_.size());
     graphe_.tracer(*courbe0, dessinee ? &courbes_[static_cast<size_t>(image - 1)] : nullptr, echelle());

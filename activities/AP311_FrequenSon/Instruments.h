@@ -8,6 +8,18 @@
 
 namespace ap311 {
 
+// A part of a program by its path from the program, looked up again only once
+// the one found has left the display: what the ticks use.
+class Partie {
+public:
+    explicit Partie(QString chemin) : chemin_(std::move(chemin)) {}
+    const lab::PropRef& de(const lab::Prop& programme);
+
+private:
+    QString chemin_;
+    lab::PropRef p_;
+};
+
 // One octave of seven white keys `not1`..`not7` and five sharps `diz1`..`diz5`,
 // the key-name field `noteMus`, the hidden sound prop `sonClarinette` (the
 // instrument of the keyboard's frame: 1 clarinet, 2 and 3 violin) and the two
@@ -43,6 +55,8 @@ public:
 
 private:
     void brancher();
+    Partie clarinette_{QStringLiteral("clarinet")}, cacClarinette_{QStringLiteral("cac_Clarinet")},
+        violon_{QStringLiteral("violon")}, cacViolon_{QStringLiteral("cac_Violon")};
 };
 
 // The acquisition program: welcome panel `accueil` with "Go !" (`btLancer`),
@@ -71,6 +85,10 @@ public:
     static constexpr double kPas = 0.25 / kPixelsParSeconde;
 
 private:
+    Partie zoomM_{QStringLiteral("Bt_Zooms.Bt_ZoomM")}, zoomP_{QStringLiteral("Bt_Zooms.Bt_ZoomP")},
+        echelleTps_{QStringLiteral("graphique.echelleTps")}, decalage_{QStringLiteral("graphique.decalage")},
+        flecheG_{QStringLiteral("graphique.flecheG")}, flecheD_{QStringLiteral("graphique.flecheD")},
+        etiqFreq_{QStringLiteral("graphique.etiqFreq")}, courbe0_{QStringLiteral("graphique.courbe.courbe0")};
     void dessinerCourbe();
     lab::fw::Graphe graphe_;
     std::vector<lab::fw::Serie> courbes_;  // per frame of courbe0

@@ -87,7 +87,7 @@ void EcranMesures::initialiserImg()
     lignes(vide, vide, vide, vide);
 }
 
-int EcranMesures::calibre() const { return prop(kBoutons)->currentFrame(); }
+int EcranMesures::calibre() const { return boutons_->currentFrame(); }
 
 const char* EcranMesures::ligneCalibre() const
 {
@@ -102,7 +102,7 @@ void EcranMesures::etapes()
     const bool serie = circuit == Circuit::serie;
     if (etape == 0) {
         lignes("message30", vide, "message31", vide);
-        if (prop(QStringLiteral("generateur"))->currentFrame() > 1) differerEtape(1);
+        if (generateur_->currentFrame() > 1) differerEtape(1);
     }
     if (etape == 1) {
         lignes("message32", vide, mesure ? ligneCalibre() : "message33", vide);
@@ -188,13 +188,13 @@ void EcranMesures::actualiserImg(Event&)
     if (ecranCourant() != (circuit == Circuit::serie ? 3 : 5)) return;
     etapes();
 
-    PropRef generateur = prop(QStringLiteral("generateur"));
+    const PropRef& generateur = generateur_();
     multiplicateur = static_cast<unsigned>(std::max(1, generateur->currentFrame()) - 1);
 
     // The read-out from the reading the previous tick worked out.
     const int c = calibre();
     afficheValeur = lecture(c);
-    PropRef affichage = prop(kBoutons + QStringLiteral(".affichage"));
+    const PropRef& affichage = affichage_();
     if (affichage->text() != afficheValeur) affichage->setText(afficheValeur);
 
     const Mesure m = mesure(circuit, ctrlConduRouge, ctrlConduNoir);
@@ -215,8 +215,8 @@ void EcranMesures::actualiserImg(Event&)
     // short-circuits it.
     const int image = generateur->currentFrame();
     const bool court = c >= 2 && c <= 4;
-    prop(QStringLiteral("montage.lampe1.ampoule"))->gotoAndStop(court && (ctrlLamp1 || ctrlGene) ? 1 : image);
-    prop(QStringLiteral("montage.lampe2.ampoule"))->gotoAndStop(court && (ctrlLamp2 || ctrlGene) ? 1 : image);
+    ampoule1_->gotoAndStop(court && (ctrlLamp1 || ctrlGene) ? 1 : image);
+    ampoule2_->gotoAndStop(court && (ctrlLamp2 || ctrlGene) ? 1 : image);
 }
 
 }

@@ -50,6 +50,11 @@ private:
     const char* ligneCalibre() const;
     int calibre() const;
     AP407_LoisU& loisU;
+    lab::fw::PropEcran generateur_{*this, QStringLiteral("generateur")};
+    lab::fw::PropEcran boutons_{*this, QStringLiteral("multimetre.boutons")};
+    lab::fw::PropEcran affichage_{*this, QStringLiteral("multimetre.boutons.affichage")};
+    lab::fw::PropEcran ampoule1_{*this, QStringLiteral("montage.lampe1.ampoule")};
+    lab::fw::PropEcran ampoule2_{*this, QStringLiteral("montage.lampe2.ampoule")};
 };
 
 }

@@ -98,7 +98,7 @@ EcranVoltmetres::EcranVoltmetres(AP407_LoisU& a, Circuit c) : Ecran(a), circuit(
             };
             r.zones.push_back(std::move(z));
         }
-        r.maisonAuteur = true;
+        // Home: its place in the library.
         r.aLaPression = [](Prop& v) {
             v.gotoAndStop(SchemaVoltmetre::kTenu);
             v.setRotation(0);
@@ -120,7 +120,7 @@ bool EcranVoltmetres::placeLibre(int p, int n) const
     const QPointF& point = placesJustes(circuit)[static_cast<std::size_t>(p)];
     for (int m = 1; m <= 3; ++m) {
         if (m == n) continue;
-        PropRef v = prop(nomVoltmetre(m));
+        const PropRef& v = voltmetres_[m - 1]();
         if (v->x() == point.x() && v->y() == point.y()) return false;
     }
     return true;
@@ -140,21 +140,21 @@ void EcranVoltmetres::actualiserImg(Event&)
     // Its own screen only: the voltmeters and symbols are its props.
     if (ecranCourant() != numeroEcran()) return;
     bool justes = true;
-    for (int n = 1; n <= 3; ++n) {
-        PropRef face = prop(nomVoltmetre(n))->child(kSmiley);
+    for (const PropEcran& f : faces_) {
+        const PropRef& face = f();
         justes = justes && face->visible() && face->currentFrame() == SchemaVoltmetre::kJuste;
     }
     termine = justes;
     if (termine) lignes("message23", vide, "message24", "message94");
     else lignes(circuit == Circuit::serie ? "message20" : "message40", "message21", "message22", vide);
     const int image = termine ? 2 : 1;
-    for (const char* nom : {"lampe1", "lampe2", "interrupteur"}) prop(QString::fromLatin1(nom))->gotoAndStop(image);
+    for (const PropEcran& s : symboles_) s->gotoAndStop(image);
 
     const auto& justesPlaces = placesJustes(circuit);
     for (std::size_t p = 1; p <= 3; ++p) {
         ctrl[p] = false;
-        for (int n = 1; n <= 3; ++n) {
-            PropRef v = prop(nomVoltmetre(n));
+        for (const PropEcran& m : voltmetres_) {
+            const PropRef& v = m();
             if (v->x() == justesPlaces[p].x() && v->y() == justesPlaces[p].y()) ctrl[p] = true;
         }
     }

@@ -62,6 +62,14 @@ private:
     AP407_LoisU& loisU;
     // Right place p is free of every voltmeter but voltmeter n.
     bool placeLibre(int p, int n) const;
+    // Voltmeter N at index N - 1, and its face.
+    lab::fw::PropEcran voltmetres_[3] = {
+        {*this, QStringLiteral("voltmetre1")}, {*this, QStringLiteral("voltmetre2")}, {*this, QStringLiteral("voltmetre3")}};
+    lab::fw::PropEcran faces_[3] = {{*this, QStringLiteral("voltmetre1.smiley")},
+                                    {*this, QStringLiteral("voltmetre2.smiley")},
+                                    {*this, QStringLiteral("voltmetre3.smiley")}};
+    lab::fw::PropEcran symboles_[3] = {
+        {*this, QStringLiteral("lampe1")}, {*this, QStringLiteral("lampe2")}, {*this, QStringLiteral("interrupteur")}};
 };
 
 }

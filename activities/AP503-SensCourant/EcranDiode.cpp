@@ -42,9 +42,9 @@ void EcranDiode::actualiserImg(Event&)
     const int image = static_cast<int>(etape);
     PropRef anti = antiRetour_();
     PropRef schema = schemaDiode_();
-    PropRef fleche = schema->child(QStringLiteral("fleche"));
-    PropRef diode = schema->child(QStringLiteral("animDiode1"));
-    PropRef equivalent = schema->child(QStringLiteral("animDiode2"));
+    const PropRef& fleche = fleche_();
+    const PropRef& diode = diode_();
+    const PropRef& equivalent = equivalent_();
 
     schema->setVisible(image >= 5);
     fleche->setVisible(image >= 6);
@@ -52,10 +52,10 @@ void EcranDiode::actualiserImg(Event&)
     if (image >= 5) diode->setVisible(true);
     // The blocking direction shows the diode turned round in the same circuit.
     diode->gotoAndStop(image == 7 ? 2 : 1);
-    diode->child(QStringLiteral("lampe"))->gotoAndStop(image == 6 ? 2 : 1);
+    lampeDiode_->gotoAndStop(image == 6 ? 2 : 1);
     equivalent->setVisible(image >= 6);
-    equivalent->child(QStringLiteral("interrupteur"))->gotoAndStop(image == 6 ? 2 : 1);
-    equivalent->child(QStringLiteral("lampe"))->gotoAndStop(image == 6 ? 2 : 1);
+    interrupteurEquivalent_->gotoAndStop(image == 6 ? 2 : 1);
+    lampeEquivalent_->gotoAndStop(image == 6 ? 2 : 1);
     anti->setVisible(image >= 2 && image <= 4);
 
     if (image == 1) {

@@ -23,6 +23,12 @@ private:
     // The props the update reads on every tick.
     lab::fw::PropEcran antiRetour_{*this, QStringLiteral("antiRetour")};
     lab::fw::PropEcran schemaDiode_{*this, QStringLiteral("schemaDiode")};
+    lab::fw::PropEcran fleche_{*this, QStringLiteral("schemaDiode.fleche")};
+    lab::fw::PropEcran diode_{*this, QStringLiteral("schemaDiode.animDiode1")};
+    lab::fw::PropEcran lampeDiode_{*this, QStringLiteral("schemaDiode.animDiode1.lampe")};
+    lab::fw::PropEcran equivalent_{*this, QStringLiteral("schemaDiode.animDiode2")};
+    lab::fw::PropEcran interrupteurEquivalent_{*this, QStringLiteral("schemaDiode.animDiode2.interrupteur")};
+    lab::fw::PropEcran lampeEquivalent_{*this, QStringLiteral("schemaDiode.animDiode2.lampe")};
     // The car put where a held ruler button keeps it.
     void poserVoitureTenue(int imageRegle);
 };

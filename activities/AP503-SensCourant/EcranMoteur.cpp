@@ -39,7 +39,7 @@ EcranMoteur::EcranMoteur(CoquilleActivite& a) : Ecran(a)
             // battery blade, pushed onto it from above or from below. It is
             // dropped wherever the button is released, also over another plug
             // that lies above it.
-            Deplacement::Reglages r{.chemin = fiche, .partie = QStringLiteral("metal"), .rectangle = Fil::kZone, .relacheSurScene = true};
+            Deplacement::Reglages r{.chemin = fiche, .partie = QStringLiteral("metal"), .rectangle = Fil::kZone, .resteOuLache = true, .relacheSurScene = true};
             for (const Branchement& b : kBornes) {
                 const QString borne = QString::fromUtf8(b.borne);
                 std::function<bool(double, double)> surLame;
@@ -130,41 +130,44 @@ bool EcranMoteur::tenue(const PropRef& fiche) const
     return activite.scope().stage().dragged().get() == fiche.get();
 }
 
-bool EcranMoteur::relie(const QString& nom, const PropRef& a, const PropRef& b) const
+bool EcranMoteur::dans(int fil, int cote, const PropRef& borne) const
+{
+    return metaux_[2 * fil + cote]->hitTestObject(borne);
+}
+
+bool EcranMoteur::relie(int fil, const PropRef& a, const PropRef& b) const
 {
     // A plug joins a terminal when it rests with its tip in it; a held plug
     // joins nothing, whatever it passes over.
-    PropRef fil = prop(nom);
-    PropRef g = fil->child(QStringLiteral("p_g")), d = fil->child(QStringLiteral("p_d"));
-    if (tenue(g) || tenue(d)) return false;
-    auto dans = [](const PropRef& fiche, const PropRef& borne) { return fiche->child(QStringLiteral("metal"))->hitTestObject(borne); };
-    return (dans(g, a) && dans(d, b)) || (dans(d, a) && dans(g, b));
+    if (tenue(fiches_[2 * fil]()) || tenue(fiches_[2 * fil + 1]())) return false;
+    return (dans(fil, 0, a) && dans(fil, 1, b)) || (dans(fil, 1, a) && dans(fil, 0, b));
 }
 
 void EcranMoteur::suivreCircuit()
 {
-    PropRef borneP = prop(QStringLiteral("pile.borneP")), borneM = prop(QStringLiteral("pile.borneM"));
+    const PropRef& borneP = borneP_();
+    const PropRef& borneM = borneM_();
     auto tension = [&](const PropRef& borne) -> unsigned {
-        if (relie(kFils[0], borneP, borne) || relie(kFils[1], borneP, borne)) return 1;
-        if (relie(kFils[0], borneM, borne) || relie(kFils[1], borneM, borne)) return 2;
+        if (relie(0, borneP, borne) || relie(1, borneP, borne)) return 1;
+        if (relie(0, borneM, borne) || relie(1, borneM, borne)) return 2;
         return 0;
     };
-    const unsigned r = tension(prop(QStringLiteral("moteur.borneR")));
-    const unsigned n = tension(prop(QStringLiteral("moteur.borneN")));
+    const unsigned r = tension(borneR_());
+    const unsigned n = tension(borneN_());
     // A circuit unchanged leaves a turning motor turning.
     if (r == tensR && n == tensN) return;
     tensR = r;
     tensN = n;
-    PropRef moteur = prop(QStringLiteral("moteur"));
-    PropRef fleche = prop(QStringLiteral("flecheRota"));
+    const PropRef& moteur = moteur_();
+    const PropRef& fleche = fleche_();
     if (tensR == 1 && tensN == 2) {
         moteur->gotoAndStop(QStringLiteral("gauche"));
-        prop(QStringLiteral("schemaPile"))->gotoAndStop(1);
+        schema_->gotoAndStop(1);
         fleche->setVisible(true);
         fleche->gotoAndStop(2);
     } else if (tensR == 2 && tensN == 1) {
         moteur->gotoAndStop(QStringLiteral("droite"));
-        prop(QStringLiteral("schemaPile"))->gotoAndStop(2);
+        schema_->gotoAndStop(2);
         fleche->setVisible(true);
         fleche->gotoAndStop(1);
     } else {
@@ -175,35 +178,28 @@ void EcranMoteur::suivreCircuit()
 
 bool EcranMoteur::courtCircuit() const
 {
-    PropRef borneP = prop(QStringLiteral("pile.borneP")), borneM = prop(QStringLiteral("pile.borneM"));
-    if (relie(kFils[0], borneM, borneP) || relie(kFils[1], borneM, borneP)) return true;
-    PropRef f1 = prop(kFils[0]), f2 = prop(kFils[1]);
-    const PropRef fiches1[] = {f1->child(QStringLiteral("p_g")), f1->child(QStringLiteral("p_d"))};
-    const PropRef fiches2[] = {f2->child(QStringLiteral("p_g")), f2->child(QStringLiteral("p_d"))};
-    for (const PropRef* fiches : {fiches1, fiches2})
-        if (tenue(fiches[0]) || tenue(fiches[1])) return false;
-    auto dans = [](const PropRef& fiche, const PropRef& borne) { return fiche->child(QStringLiteral("metal"))->hitTestObject(borne); };
-    const std::pair<PropRef, PropRef> bornes[] = {{borneP, borneM}, {borneM, borneP}};
+    const PropRef& borneP = borneP_();
+    const PropRef& borneM = borneM_();
+    if (relie(0, borneM, borneP) || relie(1, borneM, borneP)) return true;
+    for (const PropEcran& f : fiches_)
+        if (tenue(f())) return false;
+    const std::pair<const PropRef*, const PropRef*> bornes[] = {{&borneP, &borneM}, {&borneM, &borneP}};
     // A plug of the first wire on one terminal, its other plug on a plug of
     // the second wire, whose other plug is on the other terminal.
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j)
             for (const auto& [a, b] : bornes)
-                if (dans(fiches1[i], a) && fiches1[1 - i]->hitTestObject(fiches2[j]) && dans(fiches2[1 - j], b))
-                    return true;
+                if (dans(0, i, *a) && fiches_[1 - i]->hitTestObject(fiches_[2 + j]()) && dans(1, 1 - j, *b)) return true;
     return false;
 }
 
 void EcranMoteur::actualiserImg(Event&)
 {
     suivreCircuit();
-    PropRef pile = prop(QStringLiteral("pile"));
-    PropRef moteur = prop(QStringLiteral("moteur"));
+    const PropRef& pile = pile_();
+    const PropRef& moteur = moteur_();
     bool auDepart = true;
-    for (const QString& nom : kFils) {
-        PropRef fil = prop(nom);
-        auDepart = auDepart && fil->child(QStringLiteral("p_g"))->x() == -20 && fil->child(QStringLiteral("p_d"))->x() == 20;
-    }
+    for (int k = 0; k < 2; ++k) auDepart = auDepart && fiches_[2 * k]->x() == -20 && fiches_[2 * k + 1]->x() == 20;
     if (auDepart) {
         lignes("message30\n", "message31\n", garder, garder);
     } else if (pile->currentFrame() == 2) {

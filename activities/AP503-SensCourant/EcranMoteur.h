@@ -21,8 +21,8 @@ public:
     // The motor, its arrow and the schematic follow the wiring the plugs at
     // rest make (a change of it only: a turning motor keeps turning).
     void suivreCircuit();
-    // A wire's plugs rest one on each of the two terminals.
-    bool relie(const QString& fil, const lab::PropRef& a, const lab::PropRef& b) const;
+    // Wire k's plugs (0 or 1) rest one on each of the two terminals.
+    bool relie(int fil, const lab::PropRef& a, const lab::PropRef& b) const;
     bool courtCircuit() const;
 
     bool vuHoraire = false;      // the motor seen turning clockwise
@@ -34,6 +34,22 @@ public:
 private:
     void poserFiche(const QString& fiche, const QString& cible);
     bool tenue(const lab::PropRef& fiche) const;
+    // The plug's metal tip lies over the terminal.
+    bool dans(int fil, int cote, const lab::PropRef& borne) const;
+    // What the update reads on every tick. Plug c (0 left, 1 right) of wire k
+    // at index 2 k + c, with its metal tip.
+    lab::fw::PropEcran pile_{*this, QStringLiteral("pile")}, moteur_{*this, QStringLiteral("moteur")};
+    lab::fw::PropEcran borneP_{*this, QStringLiteral("pile.borneP")}, borneM_{*this, QStringLiteral("pile.borneM")};
+    lab::fw::PropEcran borneR_{*this, QStringLiteral("moteur.borneR")}, borneN_{*this, QStringLiteral("moteur.borneN")};
+    lab::fw::PropEcran fleche_{*this, QStringLiteral("flecheRota")}, schema_{*this, QStringLiteral("schemaPile")};
+    lab::fw::PropEcran fiches_[4] = {{*this, QStringLiteral("conducteur1.p_g")},
+                                     {*this, QStringLiteral("conducteur1.p_d")},
+                                     {*this, QStringLiteral("conducteur2.p_g")},
+                                     {*this, QStringLiteral("conducteur2.p_d")}};
+    lab::fw::PropEcran metaux_[4] = {{*this, QStringLiteral("conducteur1.p_g.metal")},
+                                     {*this, QStringLiteral("conducteur1.p_d.metal")},
+                                     {*this, QStringLiteral("conducteur2.p_g.metal")},
+                                     {*this, QStringLiteral("conducteur2.p_d.metal")}};
 };
 
 }

@@ -80,21 +80,21 @@ void EcranPolarite::actualiserImg(Event&)
     else if (vuPassant && vuBloquant) lignes("message55\n", "message56\n", "\n", "message94");
     else lignes(montre ? "message52\n" : "\n", montre ? "message53\n" : "\n", "\n", "message54");
 
-    PropRef gauche = prop(kConducteurs[0]), droit = prop(kConducteurs[1]);
-    PropRef ficheG = gauche->child(QStringLiteral("p_d")), ficheD = droit->child(QStringLiteral("p_d"));
+    const PropRef& ficheG = fiches_[0]();
+    const PropRef& ficheD = fiches_[1]();
     PropRef borneR = diodeBorneR_(), borneN = diodeBorneN_();
     PropRef ampoule = lampeAmpoule_();
     if (ficheG->hitTestObject(borneR) && ficheD->hitTestObject(borneN)) {
         ampoule->gotoAndStop(2);
         schema->setVisible(true);
         schema->gotoAndStop(5);
-        schema->child(QStringLiteral("dipole3"))->gotoAndStop(2);
+        dipole3_->gotoAndStop(2);
         vuPassant = true;
     } else if (ficheG->hitTestObject(borneN) && ficheD->hitTestObject(borneR)) {
         ampoule->gotoAndStop(1);
         schema->setVisible(true);
         schema->gotoAndStop(6);
-        schema->child(QStringLiteral("dipole3"))->gotoAndStop(1);
+        dipole3_->gotoAndStop(1);
         vuBloquant = true;
     } else {
         ampoule->gotoAndStop(1);
@@ -104,12 +104,11 @@ void EcranPolarite::actualiserImg(Event&)
     // Two plugs on one terminal: both are thrown off it.
     const bool surBorne = ficheG->hitTestObject(borneR) || ficheG->hitTestObject(borneN) || ficheD->hitTestObject(borneR) ||
                           ficheD->hitTestObject(borneN);
-    if (surBorne && ficheG->child(QStringLiteral("metal"))->hitTestObject(ficheD->child(QStringLiteral("metal")))) {
-        for (const PropRef& c : {gauche, droit}) {
-            PropRef f = c->child(QStringLiteral("p_d"));
-            f->setPosition(140, 0);
-            f->child(QStringLiteral("metal"))->setVisible(true);
-            if (CourbeDynamique* b = courbe(c)) b->redessiner();
+    if (surBorne && metaux_[0]->hitTestObject(metaux_[1]())) {
+        for (int k = 0; k < 2; ++k) {
+            fiches_[k]->setPosition(140, 0);
+            metaux_[k]->setVisible(true);
+            if (CourbeDynamique* b = courbe(conducteurs_[k]())) b->redessiner();
         }
     }
 }

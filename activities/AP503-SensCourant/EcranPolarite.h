@@ -24,6 +24,12 @@ private:
     lab::fw::PropEcran diodeBorneR_{*this, QStringLiteral("diode.borneR")};
     lab::fw::PropEcran diodeBorneN_{*this, QStringLiteral("diode.borneN")};
     lab::fw::PropEcran lampeAmpoule_{*this, QStringLiteral("lampe.ampoule")};
+    lab::fw::PropEcran dipole3_{*this, QStringLiteral("schemaElec.dipole3")};
+    // The left lead, then the right one: the lead, its plug, the plug's tip.
+    lab::fw::PropEcran conducteurs_[2] = {{*this, QStringLiteral("conduGauche")}, {*this, QStringLiteral("conduDroit")}};
+    lab::fw::PropEcran fiches_[2] = {{*this, QStringLiteral("conduGauche.p_d")}, {*this, QStringLiteral("conduDroit.p_d")}};
+    lab::fw::PropEcran metaux_[2] = {{*this, QStringLiteral("conduGauche.p_d.metal")},
+                                     {*this, QStringLiteral("conduDroit.p_d.metal")}};
 };
 
 }

@@ -94,7 +94,7 @@ void Deplacement::relacher(Event& e)
         return;
     }
     if (r_.maison) p->setPosition(r_.maison->x(), r_.maison->y());
-    else if (r_.maisonAuteur) allerALaPlaceAuteur(*p);
+    else if (!r_.resteOuLache) allerALaPlaceAuteur(*p);
     if (r_.auRetour) r_.auRetour(*p);
 }
 

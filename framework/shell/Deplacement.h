@@ -4,8 +4,8 @@
 // a release over the prop, whatever lies above it (or anywhere on the
 // display, where the prop says so), ends it and runs exactly one drop: the
 // first zone whose tests hold snaps the prop to its point and runs its effect,
-// unless the drag refuses the drop there; otherwise the prop goes home, or
-// stays where it was released. A drag also ends when its prop leaves the
+// unless the drag refuses the drop there; otherwise the prop goes home (its
+// place in library.txt unless told otherwise), or stays where it was released. A drag also ends when its prop leaves the
 // display. The gating attaches `presser` while the prop is live; the drag
 // listens to the display-wide release itself while it is held.
 #include <QPointF>
@@ -45,8 +45,8 @@ public:
         std::optional<QRectF> rectangle; // drag rectangle in the parent's space (height 0: a rail)
         bool verrouCentre = false;
         std::vector<ZoneDepot> zones;
-        std::optional<QPointF> maison;   // home point; none: stays where released
-        bool maisonAuteur = false;       // without `maison`, home is the prop's place in library.txt
+        std::optional<QPointF> maison;   // home point; none: the prop's place in library.txt
+        bool resteOuLache = false;       // without `maison`, no home: it stays where released
         bool relacheSurScene = false;    // a release anywhere on the display ends it, not only over the prop
         // Tested once a zone has snapped the prop to its point: true refuses
         // the drop (its place is held by another prop), and the prop goes

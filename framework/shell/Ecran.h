@@ -5,9 +5,11 @@
 // update on every tick while the screen shows, the exit actions on leaving.
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 #include "framework/controls/Controls.h"
 #include "framework/shell/Deplacement.h"
@@ -34,6 +36,15 @@ private:
     QString chemin_;
     mutable PropRef prop_;
 };
+
+// One PropEcran for each path, in their order (a row of dishes, of labels).
+template <std::size_t N>
+std::array<PropEcran, N> propsEcran(const Ecran& ecran, const QString (&chemins)[N])
+{
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<PropEcran, N>{PropEcran(ecran, chemins[I])...};
+    }(std::make_index_sequence<N>());
+}
 
 class Ecran {
 public:

@@ -3,6 +3,7 @@
 // under a prop where it is dropped.
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include "framework/shell/Deplacement.h"
 #include "framework/shell/Vivacite.h"
 #include "platform/Log.h"
@@ -46,15 +47,16 @@ struct Glisser : ::testing::Test {
         kit.close();
         EXPECT_EQ(faultCount(), faults) << "an authoring fault was logged";
     }
-    // The flask's drag: one zone over the socket, home at (300, 470).
-    void glisser(Deplacement::Reglages r)
+    // The flask's drag: one zone over the socket, home at (300, 470) unless
+    // told to go home by itself.
+    void glisser(Deplacement::Reglages r, bool maison = true)
     {
         r.chemin = QStringLiteral("flacon");
         r.zones = {{.cible = QStringLiteral("borne"),
                     .bornes = [](double x, double) { return x > 700; },
                     .point = QPointF(760, 470),
                     .effet = [this] { ++effets; }}};
-        r.maison = QPointF(300, 470);
+        if (maison) r.maison = QPointF(300, 470);
         if (flacon) kit.at(QStringLiteral("flacon"))->off(EventType::Press, flacon.get(), &Deplacement::presser);
         flacon = std::make_unique<Deplacement>(*kit.scope(), [this](const QString& c) { return kit.at(c); }, std::move(r));
         kit.at(QStringLiteral("flacon"))->on(EventType::Press, flacon.get(), &Deplacement::presser);
@@ -138,6 +140,35 @@ TEST_F(Glisser, ARefusedDropGoesHomeWithoutTheZonesEffect)
     EXPECT_EQ(fiole()->x(), 760);
     EXPECT_EQ(effets, 1);
     EXPECT_EQ(retours, 1);
+}
+
+// Dropped off the zone: home is the given point, else the flask's place in
+// the library (300, 470), unless it stays where it was let go.
+TEST_F(Glisser, ADropOffTheZonesGoesHomeToItsAuthoredPlaceByDefault)
+{
+    struct Cas {
+        const char* nom;
+        std::optional<QPointF> maison;
+        bool reste;
+        double x, y;  // after the drop, from (400, 420) carried by (100, -20)
+    };
+    const Cas cas[] = {
+        {"given home", QPointF(250, 430), false, 250, 430},
+        {"authored place", std::nullopt, false, 300, 470},
+        {"stays where released", std::nullopt, true, 500, 400},
+    };
+    kit.at(QStringLiteral("prise"))->setPosition(100, 300);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        glisser({.maison = c.maison, .resteOuLache = c.reste}, false);
+        fiole()->setPosition(400, 420);
+        prendre(100, -20);
+        kit.release();
+        EXPECT_FALSE(kit.stage().dragged());
+        EXPECT_EQ(fiole()->x(), c.x);
+        EXPECT_EQ(fiole()->y(), c.y);
+    }
+    EXPECT_EQ(effets, 0);
 }
 
 // A row of the plug's tip runs a handler of the plug's behaviour, found when

@@ -515,6 +515,11 @@ TEST_F(Shell, AHeldPropFollowsItsPathWhenItsFrameIsEnteredAgain)
     click("btOption1");
     EXPECT_EQ(fiole().get(), kit.find("fiole").get());
     EXPECT_EQ(fiole->x(), 300) << "the prop made anew, as authored";
+
+    const QString chemins[] = {QStringLiteral("fiole"), QStringLiteral("lampe")};
+    const auto rangee = propsEcran(*act->ecranObjet(2), chemins);
+    EXPECT_EQ(rangee[0]().get(), kit.find("fiole").get());
+    EXPECT_EQ(rangee[1]().get(), kit.find("lampe").get());
 }
 
 }

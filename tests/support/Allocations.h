@@ -3,6 +3,7 @@
 // the checks that a tick allocates nothing.
 #include <gtest/gtest.h>
 #include <atomic>
+#include <optional>
 #include <QString>
 #include "framework/shell/CoquilleActivite.h"
 #include "platform/TestKit.h"
@@ -37,13 +38,16 @@ inline void verifierTicksSansAllocation(fw::CoquilleActivite& act, TestKit& kit)
 }
 
 // `n` ticks, one at a time: a tick allocates nothing unless it changes what
-// the pupil is told (the screen, the step or the panel's text).
-inline void ticksSansAllocation(fw::CoquilleActivite& act, TestKit& kit, int n, const char* quand)
+// the pupil is told (the screen, the step or the panel's text). `etapeAvant`:
+// the step before what came just before the first tick (a drop that set a
+// step, which the first tick shows).
+inline void ticksSansAllocation(fw::CoquilleActivite& act, TestKit& kit, int n, const char* quand,
+                                std::optional<unsigned> etapeAvant = {})
 {
     PropRef panneau = act.prop(QStringLiteral("affichage"));
     for (int i = 0; i < n; ++i) {
         const int ecran = act.ecranCourant();
-        const unsigned etape = act.etapeCourante();
+        const unsigned etape = i == 0 && etapeAvant ? *etapeAvant : act.etapeCourante();
         const QString texte = panneau->text();
         const long avant = gAllocations.load();
         kit.ticks(1);
@@ -58,9 +62,14 @@ inline void ticksSansAllocation(fw::CoquilleActivite& act, TestKit& kit, int n, 
 // it sets going plays.
 inline void verifierGlissersSansAllocation(fw::CoquilleActivite& act, TestKit& kit)
 {
+    unsigned tenue = 0;
     parcourirGlissers(
-        act, kit, [&](int, fw::Deplacement&) { ticksSansAllocation(act, kit, 30, "the button held"); },
-        [&](int, fw::Deplacement&) { ticksSansAllocation(act, kit, 200, "after the drop"); });
+        act, kit,
+        [&](int, fw::Deplacement&) {
+            ticksSansAllocation(act, kit, 30, "the button held");
+            tenue = act.etapeCourante();
+        },
+        [&](int, fw::Deplacement&) { ticksSansAllocation(act, kit, 200, "after the drop", tenue); });
 }
 
 }

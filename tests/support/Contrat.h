@@ -51,7 +51,7 @@ TYPED_TEST_P(Contrat, EveryZoneTakesADropOverItsTargetAndNoneBesideIt)
     lab::test::verifierZones(*this->act, this->kit, [&](int ecran, lab::fw::Deplacement& d) {
         lab::test::preparerCommeTenu(d);
         if (preparer) preparer(*this->act, ecran, d);
-    }, lab::test::zonesAilleurs<typename TypeParam::Activite>, lab::test::zonesCoteMaison<typename TypeParam::Activite>);
+    }, lab::test::zonesCoteMaison<typename TypeParam::Activite>);
 }
 
 TYPED_TEST_P(Contrat, TheBankIsLaidOutAsEveryBank)

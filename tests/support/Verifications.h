@@ -57,17 +57,15 @@ inline void centrerPartie(fw::Deplacement& d, QPointF centre)
 // width beside it (left or right, where the drag reaches) is not. A zone
 // open on the far side (a half-plane) is checked on the side of the prop's
 // home only, with `coteMaisonSeul`. `preparer` may put a prop in the state in
-// which it is carried (a hand holding its object) before the check.
-// `ailleurs` names the screens whose zones a test of the lesson checks its own
-// way (a drawing this check cannot centre); a zone anywhere else that names
-// no target fails.
+// which it is carried (a hand holding its object) before the check. A zone
+// that names no target fails.
 inline void verifierZones(fw::CoquilleActivite& act, TestKit& kit,
                           const std::function<void(int ecran, fw::Deplacement&)>& preparer = {},
-                          std::initializer_list<int> ailleurs = {}, bool coteMaisonSeul = false)
+                          bool coteMaisonSeul = false)
 {
     for (int k = 2; k < act.ecranQuestions(); ++k) {
         fw::Ecran* e = act.ecranObjet(k);
-        if (!e || e->deplacements().empty() || std::find(ailleurs.begin(), ailleurs.end(), k) != ailleurs.end()) continue;
+        if (!e || e->deplacements().empty()) continue;
         act.allerEcran(k);
         kit.ticks(1);
         for (const auto& d : e->deplacements()) {
@@ -90,7 +88,7 @@ inline void verifierZones(fw::CoquilleActivite& act, TestKit& kit,
                 // Clearly beside: the two boxes one box width apart, on
                 // either side the drag can bring it to.
                 const double ecart = (cible.width() + partie.width()) / 2 + std::max(cible.width(), partie.width());
-                const double maison = d->reglages().maison ? d->reglages().maison->x() - p->x() : 0;
+                const double maison = d->reglages().maison ? d->reglages().maison->x() - cible.center().x() : 0;
                 for (double sens : {-1.0, 1.0}) {
                     if (coteMaisonSeul && maison * sens < 0) continue;
                     centrerPartie(*d, cible.center() + QPointF(sens * ecart, 0));
@@ -213,9 +211,6 @@ inline const PreparationZones preparationZones = {};
 // The activity's zones are half-planes, checked beside on the home's side only.
 template <class A>
 inline constexpr bool zonesCoteMaison = false;
-// The screens whose zones a test of the activity checks its own way.
-template <class A>
-inline constexpr std::initializer_list<int> zonesAilleurs = {};
 
 // Every numbered text of the activity and the shell's closing lines.
 inline std::map<QString, QString> textesNumerotes(const fw::CoquilleActivite& act)

@@ -2,10 +2,16 @@
 #include "activities/AC409_ConservMass/AC409_ConservMass.h"
 #include "tests/support/Contrat.h"
 
-// Screen 2: the hand of the sugar as it is carried, the beaker on the pan.
+// Screen 2: the hand of the sugar as it is carried, the beaker on the pan;
+// screen 4: the chalk hand come in, holding the chalk.
 template <>
 inline const lab::test::PreparationZones lab::test::preparationZones<ac409::AC409_ConservMass> =
     [](lab::fw::CoquilleActivite& act, int ecran, lab::fw::Deplacement& d) {
+        if (ecran == 4 && d.reglages().chemin == QStringLiteral("mainCraie")) {
+            PropRef main = d.prop();
+            main->gotoAndStop(main->totalFrames());
+            act.prop(QStringLiteral("mainCraie.main"))->gotoAndStop(2);
+        }
         if (ecran != 2 || d.reglages().chemin != QStringLiteral("mainD")) return;
         PropRef mainD = act.prop(QStringLiteral("mainD"));
         mainD->gotoAndStop(mainD->totalFrames());
@@ -13,8 +19,8 @@ inline const lab::test::PreparationZones lab::test::preparationZones<ac409::AC40
         act.prop(QStringLiteral("becher"))->setPosition(310, 280);
     };
 
-// Screen 4: OnScreen4WhatIsDrawnOverItsTargetLands.
+// Screen 4's flask lands anywhere right of the balance's left end.
 template <>
-inline constexpr std::initializer_list<int> lab::test::zonesAilleurs<ac409::AC409_ConservMass> = {4};
+inline constexpr bool lab::test::zonesCoteMaison<ac409::AC409_ConservMass> = true;
 
 LAB_CONTRAT(ConservMass, ac409::AC409_ConservMass, "AC409_ConservMass");

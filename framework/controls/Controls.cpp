@@ -1,5 +1,7 @@
 #include "framework/controls/Controls.h"
 #include "framework/controls/Classes.h"
+#include "framework/controls/CurseurMilieu.h"
+#include "framework/controls/GravitMassDist.h"
 #include "platform/Helpers.h"
 
 namespace lab::fw {
@@ -384,6 +386,9 @@ void registerControls(Scope& scope)
     scope.defineClass(QStringLiteral("bt_Initialiser3"), fabrique<BtLegende>(BtLegende::Modele::Initialiser));
     scope.defineClass(QStringLiteral("bulleExplicatif"), fabrique<Bulle>());
     scope.defineClass(QStringLiteral("FlashPhoto"), fabrique<FlashPhoto>());
+    scope.defineClass(QStringLiteral("curseurCurseur"), fabrique<CurseurCurseur>());
+    scope.defineClass(QStringLiteral("curseurMilieu"), fabrique<CurseurMilieu>());
+    scope.defineClass(QStringLiteral("GravitMassDist"), fabrique<GravitMassDist>());
 }
 
 }

@@ -202,7 +202,22 @@ void Renderer::render(QPainter& painter, Stage& stage, QSize target)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const double s = dev.m11();
-    for (const auto& c : stage.root().children()) drawProp(painter, *c, dev, 1.0, s);
+    // The prop being dragged is drawn last, above everything it crosses.
+    const PropRef tenu = stage.dragged();
+    apart_ = tenu && tenu->onStage() ? tenu.get() : nullptr;
+    for (const auto& c : stage.root().children())
+        if (c.get() != apart_) drawProp(painter, *c, dev, 1.0, s);
+    if (const Prop* p = apart_) {
+        apart_ = nullptr;
+        double alpha = 1;
+        bool montre = true;
+        for (const Prop* q = p->parentProp(); q; q = q->parentProp()) {
+            montre = montre && q->visible();
+            alpha *= std::clamp(q->alpha(), 0.0, 1.0);
+        }
+        const Prop* parent = p->parentProp();
+        if (montre && parent) drawProp(painter, *p, parent->worldTransform() * dev, alpha, s);
+    }
     painter.setClipping(false);
 }
 
@@ -312,7 +327,8 @@ void Renderer::drawProp(QPainter& g, const Prop& p, const QTransform& parentWorl
         g.restore();
     }
 
-    for (const auto& c : p.children()) drawProp(g, *c, world, alpha, ds);
+    for (const auto& c : p.children())
+        if (c.get() != apart_) drawProp(g, *c, world, alpha, ds);
 }
 
 }

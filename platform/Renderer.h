@@ -48,6 +48,8 @@ private:
     ArtCache cache_;
     int depth_ = 0;
     bool tooDeepLogged_ = false;
+    // The dragged prop, left out of the walk and drawn after it.
+    const Prop* apart_ = nullptr;
 };
 
 }

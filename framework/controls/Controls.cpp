@@ -1,8 +1,11 @@
 #include "framework/controls/Controls.h"
+#include <algorithm>
+#include <cmath>
 #include "framework/controls/Classes.h"
 #include "framework/controls/CurseurMilieu.h"
 #include "framework/controls/GravitMassDist.h"
 #include "platform/Helpers.h"
+#include "platform/Stage.h"
 
 namespace lab::fw {
 
@@ -352,7 +355,21 @@ void Bulle::allerImg(Event&)
 void Bulle::ajusterHauteurFond(Event&)
 {
     if (prop().currentFrame() != 2) return;
-    champ(QStringLiteral("fond"))->setHeight(champ(kEtiquette)->textHeight() + 15);
+    PropRef fond = champ(QStringLiteral("fond"));
+    PropRef texte = champ(kEtiquette);
+    if (largeurFond_ <= 0) {
+        largeurFond_ = fond->width();
+        largeurTexte_ = texte->textBox().width();
+    }
+    // The card ends a margin before the stage's right edge; the text narrows with it.
+    constexpr double kMarge = 6;
+    const double gauche = prop().localToGlobal(QPointF(fond->x(), 0)).x();
+    const double echelle = std::max(1e-6, prop().worldTransform().m11());
+    const double largeur = std::clamp((Stage::kWidth - kMarge - gauche) / echelle, largeurFond_ / 2, largeurFond_);
+    if (std::abs(fond->width() - largeur) > 0.01) fond->setWidth(largeur);
+    const double pourTexte = largeurTexte_ - (largeurFond_ - largeur);
+    if (std::abs(texte->textBox().width() - pourTexte) > 0.01) texte->setWidth(pourTexte);
+    fond->setHeight(texte->textHeight() + 15);
 }
 
 // ---------------------------------------------------------------- camera burst

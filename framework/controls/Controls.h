@@ -180,11 +180,16 @@ public:
     ~Bulle() override;
 
     void allerImg(Event&);
+    // The open bubble's card fits its text: as tall as the text, and no
+    // wider than the stage leaves it right of where it opens.
     void ajusterHauteurFond(Event&);
 protected:
     void entreeImage1() override;
 private:
     void entreeImage2();
+    // The card's and the text's authored widths (0: not read yet).
+    double largeurFond_ = 0;
+    double largeurTexte_ = 0;
 };
 
 // The camera's burst of light: rests on frame 1 until its host plays it.

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Stage.h"
 #include "platform/TestKit.h"
+#include "tests/support/DossierProgramme.h"
 
 using namespace lab;
 using namespace lab::fw;
@@ -100,6 +101,9 @@ constexpr double kAwayX = 1015, kAwayY = 5;
 
 class Controls : public ::testing::Test {
 protected:
+    // The library the test writes goes to a folder of its own.
+    test::DossierProgramme programme_;
+
     void SetUp() override
     {
         faults_ = faultCount();

@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Stage.h"
 #include "platform/TestKit.h"
+#include "tests/support/DossierProgramme.h"
 
 using namespace lab;
 using namespace lab::fw;
@@ -54,6 +55,9 @@ protected:
 
 class Courbe : public ::testing::Test {
 protected:
+    // The library the test writes goes to a folder of its own.
+    test::DossierProgramme programme_;
+
     void SetUp() override
     {
         faults_ = faultCount();

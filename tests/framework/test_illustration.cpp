@@ -7,6 +7,7 @@
 #include <memory>
 #include "framework/quiz/Illustration.h"
 #include "tests/platform/kit_support.h"
+#include "tests/support/DossierProgramme.h"
 
 using namespace lab;
 using namespace lab::fw;
@@ -141,6 +142,9 @@ symbol Main frames=2
 
 class Illustration : public labtest::Faultless {
 protected:
+    // The libraries the tests write go to a folder of their own.
+    test::DossierProgramme programme_;
+
     void TearDown() override
     {
         kit.close();

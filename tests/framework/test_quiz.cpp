@@ -14,6 +14,7 @@
 #include "framework/shell/CoquilleActivite.h"
 #include "platform/Files.h"
 #include "tests/platform/kit_support.h"
+#include "tests/support/DossierProgramme.h"
 
 using namespace lab;
 using namespace lab::fw;
@@ -163,6 +164,9 @@ public:
 
 class Quiz : public labtest::Faultless {
 protected:
+    // What the tests write (banks, libraries) goes to a folder of their own.
+    test::DossierProgramme programme_;
+
     void TearDown() override
     {
         kit.close();

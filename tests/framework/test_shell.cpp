@@ -49,7 +49,7 @@ TEST_F(Shell, IndexEntryWritesCaptionsIntroAndHidesTheButtons)
     EXPECT_EQ(text("btOption1.texteOption"), "1) Glisser et déposer ");  // trailing blank kept
     EXPECT_EQ(text("btOption2.texteOption"), "2) Une règle en deux écrans");
     EXPECT_EQ(text("btOption4.texteOption"), "4) Répondre aux questions");
-    EXPECT_EQ(text("affichage"), "Bienvenue dans l’activité d’essai.\nChoisis une partie.\n\nRéponds ensuite aux questions.");
+    EXPECT_EQ(text("affichage"), "Bienvenue dans l'activité d'essai.\nChoisis une partie.\n\nRéponds ensuite aux questions.");
     EXPECT_FALSE(kit.find("affichage")->mouseEnabled());
     for (const char* b : {"btSuite", "btIndex", "btReset", "bulle"}) EXPECT_FALSE(shown(b)) << b;
     EXPECT_EQ(text("btSuite.etiquette"), "Activité suivante");

@@ -312,3 +312,31 @@ TEST_F(Drawing, PartialRedrawsFollowChildrenAndTheirParents)
     pr.refresh(size);
     ASSERT_EQ(pr.frame(), whole()) << "the child gone";
 }
+
+namespace {
+
+// The prop being dragged is drawn above a prop stacked over it (a second
+// flask on the first, in another colour), and back below once dropped.
+TEST_F(Drawing, TheDraggedPropIsDrawnAboveWhatItCrosses)
+{
+    toScreen2();
+    Renderer r;
+    PropRef flask = root().child("flacon");
+    PropRef autre = kit.scope()->create(QStringLiteral("Flask"));
+    ASSERT_TRUE(autre);
+    root().addChild(autre);
+    autre->gotoAndStop(flask->currentFrame());
+    autre->setPosition(flask->x(), flask->y());
+    flask->setColor(0xff0000);
+    autre->setColor(0x0000ff);
+    // The water, nearly opaque.
+    auto eau = [&] { return pixel(r.snapshot(stage()), 300, 450); };
+    ASSERT_GT(eau().blue(), 200) << "the second flask lies over the first";
+    flask->startDrag();
+    EXPECT_GT(eau().red(), 200) << "the dragged flask is drawn above the other";
+    EXPECT_LT(eau().blue(), 80);
+    stage().stopDrag();
+    EXPECT_GT(eau().blue(), 200);
+}
+
+}

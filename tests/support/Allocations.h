@@ -1,37 +1,15 @@
 #pragma once
-// Counts a test program's heap allocations: it replaces the global allocation
-// functions, so only one file of a program includes it.
+// The heap allocations of a test program (Allocations.cpp counts them), and
+// the checks that a tick allocates nothing.
 #include <gtest/gtest.h>
 #include <atomic>
-#include <cstdlib>
-#include <new>
 #include <QString>
 #include "framework/shell/CoquilleActivite.h"
 #include "platform/TestKit.h"
+#include "tests/support/Verifications.h"
 
 namespace lab::test {
 inline std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t n)
-{
-    ++lab::test::gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept
-{
-    ++lab::test::gAllocations;
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-namespace lab::test {
 
 // Every screen of the activity in turn, entered from the index: 100 steady
 // ticks allocate nothing, the pointer still, then resting on "Recommencer tout".
@@ -40,7 +18,9 @@ inline void verifierTicksSansAllocation(fw::CoquilleActivite& act, TestKit& kit)
     using namespace Qt::StringLiterals;
     for (int k = 1; k <= act.ecranQuestions() + 1; ++k) {
         SCOPED_TRACE(k);
-        if (act.estEcranActivite(act.ecranCourant())) ASSERT_TRUE(kit.clickOn(u"btIndex"_s));
+        if (act.estEcranActivite(act.ecranCourant())) {
+            ASSERT_TRUE(kit.clickOn(u"btIndex"_s));
+        }
         kit.move(1000, 1);
         act.allerEcran(k);
         kit.ticks(6);
@@ -54,6 +34,33 @@ inline void verifierTicksSansAllocation(fw::CoquilleActivite& act, TestKit& kit)
         EXPECT_EQ(gAllocations.load() - survol, 0) << "pointer over btIndex, screen " << k;
         kit.move(1000, 1);
     }
+}
+
+// `n` ticks, one at a time: a tick allocates nothing unless it changes what
+// the pupil is told (the screen, the step or the panel's text).
+inline void ticksSansAllocation(fw::CoquilleActivite& act, TestKit& kit, int n, const char* quand)
+{
+    PropRef panneau = act.prop(QStringLiteral("affichage"));
+    for (int i = 0; i < n; ++i) {
+        const int ecran = act.ecranCourant();
+        const unsigned etape = act.etapeCourante();
+        const QString texte = panneau->text();
+        const long avant = gAllocations.load();
+        kit.ticks(1);
+        const long faites = gAllocations.load() - avant;
+        if (act.ecranCourant() != ecran || act.etapeCourante() != etape || panneau->text() != texte) continue;
+        EXPECT_EQ(faites, 0) << quand << ", tick " << i + 1;
+        if (faites) return;
+    }
+}
+
+// Each drag of every screen, the button held and after the drop, while what
+// it sets going plays.
+inline void verifierGlissersSansAllocation(fw::CoquilleActivite& act, TestKit& kit)
+{
+    parcourirGlissers(
+        act, kit, [&](int, fw::Deplacement&) { ticksSansAllocation(act, kit, 30, "the button held"); },
+        [&](int, fw::Deplacement&) { ticksSansAllocation(act, kit, 200, "after the drop"); });
 }
 
 }

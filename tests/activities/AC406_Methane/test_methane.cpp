@@ -83,22 +83,6 @@ TEST_F(Methane, EveryTextHoldsItsLinesAndNoneWrapsInThePanel)
     EXPECT_EQ(definitions, 15);
 }
 
-TEST_F(Methane, TheTypographyIsFrenchThroughout)
-{
-    for (const auto& [nom, texte] : textes()) {
-        SCOPED_TRACE(nom.toStdString());
-        // A no-break space before the high punctuation, never an ordinary one.
-        for (const QString& signe : {u":"_s, u"?"_s, u"!"_s, u";"_s}) {
-            EXPECT_FALSE(texte.contains(u" "_s + signe));
-            if (texte.contains(signe)) {
-                EXPECT_TRUE(texte.contains(QChar(0x00A0) + signe));
-            }
-        }
-        // One kind of apostrophe: the one of the fixed texts.
-        EXPECT_FALSE(texte.contains(QChar(0x2019)));
-    }
-}
-
 // ---------------------------------------------------------------- question bank
 
 namespace {
@@ -165,11 +149,6 @@ TEST(BanqueMethane, HasThirteenQuestionsInTheFormOfEveryBank)
         }
     }
     EXPECT_EQ(bonsChoix.size(), 4u) << "the right answer is not always in the same place";
-}
-
-TEST(BanqueMethane, IsLaidOutAsEveryBank)
-{
-    test::verifierFormeBanque(lireBanque());
 }
 
 TEST_F(Methane, EveryQuestionFitsTheQuizScreen)

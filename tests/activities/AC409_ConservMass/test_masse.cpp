@@ -130,21 +130,6 @@ TEST_F(Masse, TheClosingLinesAreTheSharedOnesAndTheRepeatedTextsRepeat)
     EXPECT_TRUE(t.at(u"message481"_s).contains(u"eau (4)"_s));
 }
 
-TEST_F(Masse, TheTypographyIsFrenchThroughout)
-{
-    for (const auto& [nom, texte] : textes()) {
-        SCOPED_TRACE(nom.toStdString());
-        for (const QString& signe : {u":"_s, u"?"_s, u"!"_s, u";"_s}) {
-            EXPECT_FALSE(texte.contains(u" "_s + signe));
-            if (texte.contains(signe)) {
-                EXPECT_TRUE(texte.contains(QChar(0x00A0) + signe));
-            }
-        }
-        EXPECT_FALSE(texte.contains(QChar(0x2019)));  // one kind of apostrophe
-        EXPECT_FALSE(texte.contains(u"  "_s));
-    }
-}
-
 // ---------------------------------------------------------------- question bank
 
 namespace {
@@ -230,11 +215,6 @@ TEST(BanqueMasse, AnswersTheChalkQuestionsWithTheStopperOnAndOff)
     EXPECT_EQ(bonneOption(8), u"198 g"_s);
     EXPECT_EQ(bonneOption(0), u"270 g"_s);   // 250 g of water and 20 g of sugar
     EXPECT_EQ(bonneOption(9), u"36 g"_s);    // 16 g + 64 g - 44 g
-}
-
-TEST(BanqueMasse, IsLaidOutAsEveryBank)
-{
-    test::verifierFormeBanque(lireBanque());
 }
 
 TEST_F(Masse, EveryQuestionFitsTheQuizScreen)

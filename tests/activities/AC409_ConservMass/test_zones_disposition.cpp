@@ -24,27 +24,6 @@ protected:
 
 }
 
-TEST_F(ZonesMasse, EveryZoneTakesADropOverItsTargetAndNoneBesideIt)
-{
-    int zones = 0;
-    test::verifierZones(*act, kit, [&](int ecran, fw::Deplacement& d) {
-        for (const auto& z : d.reglages().zones)
-            if (!z.cible.isEmpty()) ++zones;
-        if (ecran != 2) return;
-        // The hand of the sugar as it is carried, the beaker on the pan.
-        if (d.reglages().chemin == u"mainD"_s) {
-            PropRef mainD = act->prop(u"mainD"_s);
-            mainD->setVisible(true);
-            mainD->gotoAndStop(mainD->totalFrames());
-            act->prop(u"mainD.mainD0"_s)->gotoAndStop(2);
-            act->prop(u"becher"_s)->setPosition(310, 280);
-        }
-    }, {4});  // screen 4: OnScreen4WhatIsDrawnOverItsTargetLands
-    // Screen 2: the beaker on the pan, the lump on the pan and into the
-    // beaker; screen 3: the flask on the pan, into the bath, back on the pan.
-    EXPECT_EQ(zones, 6);
-}
-
 // Screen 4's zones are bounded on one side only (a flask anywhere right of
 // x 230 and above y 290 lands on the pan): what is drawn over the target
 // lands, what is drawn on the side it comes from does not.
@@ -186,11 +165,4 @@ TEST_F(ZonesMasse, NothingLiesUnderSommaireOnAnyScreenOrStep)
     clic(u"regle.btRegle1"_s);
     kit.ticks(2);
     coinLibre(u"screen 4, the reaction picture"_s);
-}
-
-TEST_F(ZonesMasse, TheQuizShowsEveryTextWholeAndKeepsTheCornerFree)
-{
-    clic(u"btOption5"_s);
-    kit.ticks(2);
-    test::verifierQuiz(*act, kit);
 }

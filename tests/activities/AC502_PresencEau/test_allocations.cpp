@@ -17,11 +17,6 @@ protected:
 
 }
 
-TEST_F(AllocationsPresenceEau, ASteadyTickAllocatesNothingOnAnyScreen)
-{
-    test::verifierTicksSansAllocation(*act, kit);
-}
-
 // Screen 4 while heaps turn blue and the drops fall: nothing allocated either.
 TEST_F(AllocationsPresenceEau, TurningHeapsAllocateNothing)
 {

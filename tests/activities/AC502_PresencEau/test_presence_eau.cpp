@@ -93,18 +93,6 @@ TEST_F(PresenceEau, EveryTextHoldsItsLinesAndNoneWrapsInThePanel)
     EXPECT_TRUE(act->texte(u"message20"_s).endsWith(u"\nPrends une allumette et allume le bec Bunsen."_s));
 }
 
-TEST_F(PresenceEau, TheTypographyIsFrenchThroughout)
-{
-    for (const auto& [nom, texte] : textes()) {
-        SCOPED_TRACE(nom.toStdString());
-        for (const QString& signe : {u":"_s, u"?"_s, u"!"_s, u";"_s}) {
-            EXPECT_FALSE(texte.contains(u" "_s + signe));
-            if (texte.contains(signe)) EXPECT_TRUE(texte.contains(QChar(0x00A0) + signe));
-        }
-        EXPECT_FALSE(texte.contains(QChar(0x2019)));
-    }
-}
-
 // ---------------------------------------------------------------- question bank
 
 TEST(BanquePresenceEau, HasNineQuestionsInTheFormOfEveryBank)
@@ -154,11 +142,6 @@ TEST(BanquePresenceEau, HasNineQuestionsInTheFormOfEveryBank)
     }
 }
 
-TEST(BanquePresenceEau, IsLaidOutAsEveryBank)
-{
-    test::verifierFormeBanque(lireBanque());
-}
-
 TEST_F(PresenceEau, EveryQuestionFitsTheQuizScreen)
 {
     act->allerEcran(act->ecranQuestions());
@@ -177,43 +160,6 @@ TEST_F(PresenceEau, EveryQuestionFitsTheQuizScreen)
 }
 
 // ---------------------------------------------------------------- layout
-
-// The drop bounds of these screens are half-planes and bands: a drop drawn
-// over its target lands; drawn 80 px to either side (a saucer or a band
-// further), where the drag can bring it, it does not.
-TEST_F(PresenceEau, EveryZoneTakesADropOverItsTargetAndNoneBesideIt)
-{
-    int zones = 0;
-    for (int k = 2; k < act->ecranQuestions(); ++k) {
-        if (act->estEcranActivite(act->ecranCourant())) clic(u"btIndex"_s);
-        aller(k);
-        if (k == 4) act->liquides.n = 3;  // the pipette was called by tube 3
-        for (const auto& d : act->ecranObjet(k)->deplacements()) {
-            PropRef p = d->prop();
-            p->setVisible(true);
-            p->gotoAndStop(p->totalFrames());  // as it is carried
-            for (const fw::ZoneDepot& z : d->reglages().zones) {
-                ++zones;
-                SCOPED_TRACE(QStringLiteral("screen %1, %2 over %3").arg(k).arg(d->reglages().chemin, z.cible).toStdString());
-                const QRectF cible = at(z.cible)->boundsIn(nullptr);
-                ASSERT_FALSE(cible.isEmpty());
-                ASSERT_FALSE(d->partie()->boundsIn(nullptr).isEmpty());
-                test::centrerPartie(*d, cible.center());
-                EXPECT_TRUE(d->zoneAccepte(z)) << "origin " << p->x() << ", " << p->y();
-                for (double sens : {-1.0, 1.0}) {
-                    test::centrerPartie(*d, cible.center() + QPointF(sens * 80, 0));
-                    // Where the drag cannot bring it, no drop is made.
-                    if (const auto& r = d->reglages().rectangle; r && !r->contains(p->x(), p->y())) continue;
-                    EXPECT_FALSE(d->zoneAccepte(z)) << "beside (" << sens << "), origin " << p->x() << ", " << p->y();
-                }
-            }
-        }
-    }
-    // The match and the spoon on screen 2, the spoon and the pipette on
-    // screen 3, the pipette on the six heaps of screen 4, the six bands of
-    // screen 5.
-    EXPECT_EQ(zones, 16);
-}
 
 // Screen 4: parked over a saucer, the drawn tip stands just above that
 // saucer's drawn heap, and the drop falls onto the heap; called to a tube,
@@ -240,23 +186,6 @@ TEST_F(PresenceEau, ThePipetteParkedOverASaucerHasItsTipOverTheHeap)
         kit.ticks(6);  // the first drop at its lowest
         const QRectF goutte = at(u"mainGauche.mainG0.long.goutte"_s)->boundsIn(nullptr);
         EXPECT_TRUE(goutte.intersects(tas));
-    }
-}
-
-TEST_F(PresenceEau, NothingIsReadOrPressedUnderSommaire)
-{
-    for (int k = 1; k <= 7; ++k) {
-        SCOPED_TRACE(k);
-        if (act->estEcranActivite(act->ecranCourant())) clic(u"btIndex"_s);
-        aller(k);
-        kit.ticks(3);
-        if (act->estEcranActivite(k)) {
-            clic(u"bulle"_s);  // the open bubble too
-            kit.ticks(1);
-        }
-        const auto trouves = readOrPressedIn(*act->racine(), kSommaireCorner);
-        EXPECT_TRUE(trouves.empty()) << describe(trouves).toStdString();
-        if (act->estEcranActivite(k)) clic(u"bulle"_s);
     }
 }
 

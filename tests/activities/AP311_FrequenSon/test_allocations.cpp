@@ -16,11 +16,6 @@ protected:
 
 }
 
-TEST_F(AllocationsFrequenSon, ASteadyTickAllocatesNothingOnAnyScreen)
-{
-    test::verifierTicksSansAllocation(*act, kit);
-}
-
 // The busiest steady states: the pitch screen measuring a note at zoom 5.0,
 // and the measuring screen at 0.5 with its questions.
 TEST_F(AllocationsFrequenSon, ASteadyMeasureAllocatesNothing)

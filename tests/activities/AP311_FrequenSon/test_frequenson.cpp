@@ -87,7 +87,6 @@ TEST_F(FrequenSon, ALabelDroppedOnAnotherLabelOrASmileyGetsItsOwnRelease)
 
 // The labels are three drags: each slot's zone against the stretch of the
 // scale it stands for.
-TEST_F(FrequenSon, EveryDropZoneAgreesWithTheDrawings) { test::verifierZones(*act, kit); }
 
 TEST_F(FrequenSon, EachLabelHoldsItsOwnCollisionPointAndNoNeighbours)
 {
@@ -131,30 +130,3 @@ TEST_F(FrequenSon, LeavingOrUnloadingMidSoundSilencesEverything)
     EXPECT_TRUE(kit.sounds().voices().empty());
 }
 
-TEST_F(FrequenSon, NothingToReadOrPressLiesUnderSommaire)
-{
-    for (int k = 1; k <= 9; ++k) {
-        SCOPED_TRACE(k);
-        if (k == 9) {
-            aller(8);
-            kit.ticks(2);
-            for (int q = 0; q < 12; ++q) {
-                clic(u"option1"_s);
-                kit.ticks(1);
-                clic(u"btPoursuivre"_s);
-                kit.ticks(1);
-            }
-            ASSERT_EQ(act->ecranCourant(), 9);
-        } else {
-            aller(k);
-            kit.ticks(2);
-        }
-        // The bubble open too, where a screen has it.
-        if (k > 1 && k < 8) clic(u"bulle"_s);
-        kit.ticks(1);
-        const auto trouves = readOrPressedIn(*act->racine(), kSommaireCorner);
-        EXPECT_TRUE(trouves.empty()) << describe(trouves).toStdString();
-        if (k > 1 && k < 8) clic(u"bulle"_s);
-        if (k < 8 && k > 1) clic(u"btIndex"_s);
-    }
-}

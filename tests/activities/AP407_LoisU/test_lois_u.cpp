@@ -210,24 +210,6 @@ TEST_F(LoisU, AReleaseOffTheVoltmeterHeldByItsRectangleEndsNothing)
     EXPECT_EQ(v->currentFrame(), 3);
 }
 
-TEST_F(LoisU, EveryDropZoneAgreesWithTheDrawings) { lab::test::verifierZones(*act, kit); }
-
-TEST_F(LoisU, NothingToReadOrPressLiesUnderTheSommaireCorner)
-{
-    for (int k = 1; k <= 5; ++k) {
-        SCOPED_TRACE(k);
-        entrer(k);
-        clic(QStringLiteral("bulle"));
-        kit.ticks(2);
-        const auto trouves = readOrPressedIn(*act->racine(), kSommaireCorner);
-        EXPECT_TRUE(trouves.empty()) << describe(trouves).toStdString();
-    }
-    entrer(1);
-    clic(QStringLiteral("btOption5"));
-    kit.ticks(3);
-    lab::test::verifierQuiz(*act, kit);
-}
-
 // The panel's lines, before and once all three are right, show whole and end
 // above the schematic's sheet.
 TEST_F(LoisU, TheGuidanceEndsAboveTheSchematic)

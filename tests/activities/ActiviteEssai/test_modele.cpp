@@ -25,6 +25,4 @@ TEST_F(Modele, TheFlaskDroppedBesideTheLampGoesHomeAndOverItSnaps)
     EXPECT_FALSE(at(QStringLiteral("fiole"))->handCursor()) << "inert once its step is past";
 }
 
-TEST_F(Modele, EveryDropZoneAgreesWithTheDrawings) { test::verifierZones(*act, kit); }
-
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Screens 5 to 7, not built yet: the motion of the heavenly bodies, the
 // persistence of uniform rectilinear motion, the tides. Each shows its
-// navigation buttons only.
+// navigation buttons only, the panel empty.
 #include "framework/shell/Ecran.h"
 
 namespace ap309 {
@@ -14,6 +14,7 @@ public:
         description.avecBulle = false;
         description.avecEtape = false;
     }
+    void initialiserImg() override { lignes(lab::fw::vide, lab::fw::vide, lab::fw::vide, lab::fw::vide); }
 };
 
 class EcranAstres : public EcranAVenir {

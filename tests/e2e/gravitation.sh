@@ -3,8 +3,9 @@
 # with xdotool: screen 2, the ball let fall and the Moon held with its
 # vectors on the ruler; screen 3, the stand of the magnet carried by its
 # magnet near the key, then, two seconds after, nearer along the long rail;
-# screen 4, the heavy magnet near the key, the "?" button and the mass knob
-# of the demonstration. Each step waits for what the screen shows.
+# screen 4, the heavy magnet near the key, the "?" button, the mass knob,
+# then the distance knob of the demonstration. Each step waits for what the
+# screen shows.
 set -euo pipefail
 . "$(dirname "$0")/module.sh"
 e2e_begin AP309_Gravitation "$@"
@@ -48,5 +49,8 @@ click 680 410
 await 10 e2e-grav-22.png 100 300 "$sky" 495 245 "$sky"
 # The mass knob 100 px right: the right body grows over (495, 245).
 drag_until 320 373 420 373 20 e2e-grav-23.png 495 245 '#e08a3c'
+# The distance knob 100 px right: the mass back to 1, the right body moved
+# away to x 560 (stage), its top above the arrow.
+drag_until 320 433 420 433 20 e2e-grav-24.png 560 228 '#e08a3c' 460 245 "$sky"
 
 e2e_end "e2e gravitation test passed"

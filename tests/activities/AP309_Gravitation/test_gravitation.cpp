@@ -2,7 +2,8 @@
 // the questions it is written for; the stand's index at every place of its
 // rails on both screens; "Recommencer l'activité" on screen 4 sets it up,
 // leaves its update and enters screen 3; the demonstration's update lasts as
-// long as screen 4 shows.
+// long as screen 4 shows; the ruler's animations and the demonstration with
+// a knob held tick without allocating.
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/Xml.h"
 #include "tests/support/ActiviteEnTest.h"
+#include "tests/support/Allocations.h"
 
 using namespace lab;
 using namespace Qt::StringLiterals;
@@ -156,3 +158,40 @@ TEST_F(Gravitation, TheDemonstrationsUpdateEndsWithScreen4)
         kit.ticks(1);
     }
 }
+
+// The ball falling, the Moon turning, and the demonstration with a knob held
+// off its centre: each steady tick allocates nothing.
+TEST_F(Gravitation, TheAnimationsAndTheDemonstrationTickWithoutAllocating)
+{
+    clic(u"btOption1"_s);
+    kit.ticks(1);
+    clic(u"regle.btRegle1"_s);
+    test::ticksSansAllocation(*act, kit, 40, "the ball falling");
+    clic(u"regle.btRegle2"_s);
+    test::ticksSansAllocation(*act, kit, 100, "the Moon turning");
+    clic(u"btIndex"_s);
+
+    clic(u"btOption2"_s);
+    kit.ticks(1);
+    clic(u"btSuite"_s);
+    kit.ticks(1);
+    at(u"potenceDroite"_s)->setX(400);
+    kit.ticks(2);
+    clic(u"bt_Explic"_s);
+    kit.ticks(2);
+    ASSERT_EQ(act->etapeCourante(), 2u);
+    for (const double y : {373.0, 433.0}) {
+        SCOPED_TRACE(y);
+        kit.move(320, y);
+        kit.press();
+        kit.move(380, y);
+        kit.move(420, y);
+        kit.ticks(2);
+        test::ticksSansAllocation(*act, kit, 60, "a knob held");
+        kit.release();
+        kit.ticks(2);
+        test::ticksSansAllocation(*act, kit, 60, "a knob let go");
+    }
+    EXPECT_DOUBLE_EQ(at(u"anim_MD.astreD"_s)->x(), 240);
+}
+

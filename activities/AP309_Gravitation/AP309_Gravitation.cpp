@@ -25,9 +25,11 @@ AP309_Gravitation::AP309_Gravitation(Scope& s)
 
 void definirClasses(Scope& scope)
 {
-    // The hand holds the ball on its frame 1 and lets it go on its frame 10.
+    // The hand holds the ball on its frame 1 and lets it go on its frame 10
+    // (its fingers on every frame, shown while they hold it).
     auto mainBille = std::make_shared<const ActionsParImage>(
-        ActionsParImage{{1, {allerA(u"bille0"_s, 1)}}, {10, {allerA(u"bille0"_s, 2)}}});
+        ActionsParImage{{1, {allerA(u"bille0"_s, 1), montrer(u"doigts"_s)}},
+                        {10, {allerA(u"bille0"_s, 2), cacher(u"doigts"_s)}}});
     scope.defineClass(u"mainBilleTombe"_s, fabrique<ActionsAuxImages>(mainBille));
 }
 

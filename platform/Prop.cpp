@@ -194,6 +194,7 @@ void Prop::runFrameAction(int f)
     auto it = frameActions_.find(f);
     if (it == frameActions_.end()) return;
     auto action = it->second;  // the action may replace itself
+    admitArrivals();
     try {
         action();
     } catch (...) {
@@ -211,6 +212,70 @@ void Prop::cueSounds(int f)
         if (cue.stop) s->sounds().stopProp(this);
         else s->sounds().play(scope_, this, cue.file);
     }
+}
+
+// Children that a frame switch makes wait here, in stacking order, each with
+// its index among the children once all are in, until the switch is done or
+// code is about to run; then all go in, in one pass from the top, so that
+// slotting many children in among many others costs one pass, not one each.
+struct Prop::Arrivals {
+    explicit Arrivals(Prop& p) : parent(p) {}
+    ~Arrivals()
+    {
+        admit();
+        if (listed) std::erase(lists(), this);
+    }
+    Arrivals(const Arrivals&) = delete;
+    Arrivals& operator=(const Arrivals&) = delete;
+    static std::vector<Arrivals*>& lists()
+    {
+        static thread_local std::vector<Arrivals*> all;
+        return all;
+    }
+    // A new child: it holds no handlers yet (nothing to tell that it was
+    // added) and was never a prop of the scope's own (nothing to unlist).
+    void take(std::shared_ptr<Prop> c, int index)
+    {
+        if (!listed) {
+            lists().push_back(this);
+            listed = true;
+        }
+        c->parent_ = &parent;
+        waiting.emplace_back(static_cast<std::size_t>(std::max(index, 0)), std::move(c));
+    }
+    void admit()
+    {
+        if (waiting.empty()) return;
+        auto& kids = parent.children_;
+        const bool clean = seen == parent.revision_;
+        std::size_t src = kids.size(), dst = kids.size() + waiting.size();
+        kids.resize(dst);
+        for (std::size_t j = waiting.size(); j-- > 0;) {
+            // Its index less the ones waiting below it: the children it goes above.
+            const std::size_t above = std::min(waiting[j].first - std::min(waiting[j].first, j), src);
+            while (src > above) kids[--dst] = std::move(kids[--src]);
+            kids[--dst] = std::move(waiting[j].second);
+        }
+        waiting.clear();
+        parent.touch();
+        if (clean) seen = parent.revision_;
+    }
+    // Whether the child just made is (or will be) at that index.
+    bool holds(const Prop& c, int index) const
+    {
+        if (!waiting.empty()) return waiting.back().second.get() == &c && waiting.back().first == std::size_t(index);
+        return index < parent.numChildren() && parent.children_[index].get() == &c;
+    }
+
+    Prop& parent;
+    std::vector<std::pair<std::size_t, std::shared_ptr<Prop>>> waiting;
+    unsigned seen = 0;  // the parent's revision when the walk last saw it
+    bool listed = false;
+};
+
+void Prop::admitArrivals()
+{
+    for (Arrivals* a : Arrivals::lists()) a->admit();
 }
 
 void Prop::syncChildren(int from, int to)
@@ -235,11 +300,13 @@ void Prop::syncChildren(int from, int to)
     // the lowest order at or after each child, the places of items in rising
     // order come in one walk forward; code that changes the children
     // meanwhile (a behaviour, a frame action) has the walk start again.
+    // Made after `leaving`, so that they are in before those go.
+    Arrivals arrivals(*this);
     std::vector<int> lowestAfter;
     std::size_t walked = 0, made = 0;
-    unsigned seen = 0;
     bool walking = false;  // taken when the first item comes (a steady tick allocates nothing)
     auto startWalk = [&] {
+        arrivals.admit();
         walking = true;
         lowestAfter.assign(children_.size(), INT_MAX);
         int lowest = INT_MAX;
@@ -248,31 +315,30 @@ void Prop::syncChildren(int from, int to)
             lowestAfter[i] = lowest;
         }
         walked = made = 0;
-        seen = revision_;
+        arrivals.seen = revision_;
     };
     for (const Item& it : symbol_->items) {
         if (it.kind == ItemKind::Art) continue;
         if (!it.frames.contains(to)) continue;
         if (from >= 1 && it.frames.contains(from)) continue;
-        if (!walking || revision_ != seen) startWalk();
+        if (!walking || revision_ != arrivals.seen) startWalk();
         while (walked < lowestAfter.size() && lowestAfter[walked] < it.order) ++walked;
         const int index = static_cast<int>(walked + made);
+        std::shared_ptr<Prop> c;
         if (it.kind == ItemKind::Text) {
-            makeText(it, scope_, this, index);
+            c = makeText(it, scope_, this, index, &arrivals);
         } else {
             const Symbol* s = scope_ ? scope_->library().find(it.symbol) : nullptr;
             if (!s) {
                 qCWarning(lcAssets).noquote() << "unknown symbol" << it.symbol << "placed in" << symbol_->name;
                 continue;
             }
-            instantiate(*s, scope_, &it, this, index);
+            c = instantiate(*s, scope_, &it, this, index, &arrivals);
         }
         if (!symbol_) return;  // a frame action took this prop apart
-        // Only the insertion itself touched this prop: the walk goes on.
-        if (revision_ == seen + 1 && index < numChildren() && children_[index]->item_ == &it) {
-            ++made;
-            seen = revision_;
-        }
+        // Nothing but the new child changed the children: the walk goes on.
+        if (revision_ == arrivals.seen && arrivals.holds(*c, index)) ++made;
+        else walking = false;
     }
 }
 
@@ -287,6 +353,12 @@ void Prop::applyTweens()
 
 std::shared_ptr<Prop> Prop::instantiate(const Symbol& sym, Scope* scope, const Item* item, Prop* parent, int index)
 {
+    return instantiate(sym, scope, item, parent, index, nullptr);
+}
+
+std::shared_ptr<Prop> Prop::instantiate(const Symbol& sym, Scope* scope, const Item* item, Prop* parent, int index,
+                                        Arrivals* arrivals)
+{
     auto p = std::make_shared<Prop>(Kind::Symbol, scope);
     p->symbol_ = &sym;
     if (item) {
@@ -297,7 +369,8 @@ std::shared_ptr<Prop> Prop::instantiate(const Symbol& sym, Scope* scope, const I
     }
     p->frame_ = 1;
     p->playing_ = sym.frames > 1 && sym.autoPlay;
-    if (parent) parent->insertChild(p, index);
+    if (arrivals) arrivals->take(p, index);
+    else if (parent) parent->insertChild(p, index);
     if (scope) p->behaviour_ = scope->makeBehaviour(sym.className, *p);
     p->syncChildren(0, 1);
     p->applyTweens();
@@ -309,6 +382,11 @@ std::shared_ptr<Prop> Prop::instantiate(const Symbol& sym, Scope* scope, const I
 }
 
 std::shared_ptr<Prop> Prop::makeText(const Item& item, Scope* scope, Prop* parent, int index)
+{
+    return makeText(item, scope, parent, index, nullptr);
+}
+
+std::shared_ptr<Prop> Prop::makeText(const Item& item, Scope* scope, Prop* parent, int index, Arrivals* arrivals)
 {
     auto p = std::make_shared<Prop>(Kind::Text, scope);
     p->item_ = &item;
@@ -329,7 +407,8 @@ std::shared_ptr<Prop> Prop::makeText(const Item& item, Scope* scope, Prop* paren
     t.text = item.text.value;
     p->mouseEnabled_ = item.text.mouse;
     p->fitAutoSize();
-    if (parent) parent->insertChild(p, index);
+    if (arrivals) arrivals->take(p, index);
+    else if (parent) parent->insertChild(p, index);
     return p;
 }
 
@@ -795,6 +874,7 @@ void Prop::dispatch(Event& e)
     int i = static_cast<int>(e.type);
     if (i >= kPropEventKinds || !handlers_[i]) return;
     auto guard = shared_from_this();
+    admitArrivals();
     e.target = self();
     handlers_[i]->dispatch(e);
 }

@@ -260,6 +260,14 @@ public:
 private:
     friend class Scope;
     struct TextState;
+    struct Arrivals;
+    // Puts the children that frame switches under way have made into place,
+    // before code runs (it sees them as if each had gone in when made).
+    static void admitArrivals();
+    static std::shared_ptr<Prop> instantiate(const Symbol& sym, Scope* scope, const Item* item, Prop* parent,
+                                             int index, Arrivals* arrivals);
+    static std::shared_ptr<Prop> makeText(const Item& item, Scope* scope, Prop* parent, int index,
+                                          Arrivals* arrivals);
     void showFrame(int f);
     void restoreState(std::vector<std::shared_ptr<Prop>>& restored);
     void syncChildren(int from, int to);

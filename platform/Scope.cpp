@@ -23,6 +23,7 @@ std::unique_ptr<Behaviour> Scope::makeBehaviour(const QString& className, Prop& 
 {
     auto it = classes_.find(className);
     if (it == classes_.end() || !it->second) return nullptr;
+    Prop::admitArrivals();
     return it->second(p);
 }
 

@@ -35,7 +35,8 @@ const char kUsage[] =
     "redraw at a size changed each time (as on resizing: nothing drawn before is\n"
     "reused), the time from opening to the first drawn frame and the peak resident\n"
     "memory; with --cycles, the resident memory over C loads and unloads; last, the\n"
-    "time to load a library of 99 000 lines and build its props.\n"
+    "time to load a library of 99 000 lines, build its props and switch its two\n"
+    "frames there and back.\n"
     "Build it without the sanitizers (build/, as scripts/run does) for real figures.\n";
 
 struct Stats {
@@ -52,15 +53,18 @@ Stats stats(std::vector<double> v)
 double ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
 
 // The time to read a library of 99 000 lines (98 998 `place` lines) and to
-// build its props, from a folder of its own.
+// build its props, from a folder of its own; then to switch its two frames
+// (every third place on both, the others on one of them) there and back.
 void libraryLoadRow()
 {
     QTemporaryDir dir;
     const QString previous = files::programDir();
     files::setProgramDir(dir.path());
     QDir().mkpath(files::assetsDir() + QStringLiteral("/Places"));
-    QByteArray text = "symbol Leaf\nsymbol Main\n";
-    for (int k = 0; k < 98998; ++k) text += "  place c" + QByteArray::number(k) + " Leaf x=" + QByteArray::number(k % 1000) + "\n";
+    QByteArray text = "symbol Leaf\nsymbol Main frames=2 play=0\n";
+    const char* frames[] = {"1-2", "1", "2"};
+    for (int k = 0; k < 98998; ++k)
+        text += "  place c" + QByteArray::number(k) + " Leaf x=" + QByteArray::number(k % 1000) + " frames=" + frames[k % 3] + "\n";
     QFile f(files::assetsDir() + QStringLiteral("/Places/library.txt"));
     if (f.open(QIODevice::WriteOnly)) f.write(text);
     f.close();
@@ -72,7 +76,15 @@ void libraryLoadRow()
         const bool ok = scope.loadLibrary();
         const double loadMs = ms(t);
         const int props = ok ? scope.root()->numChildren() : 0;
-        std::printf("%-28s %10.1f ms, %.1f ms with its %d props\n", "load 99 000-line library", loadMs, ms(t), props);
+        const double builtMs = ms(t);
+        QElapsedTimer s;
+        s.start();
+        if (ok) {
+            scope.root()->gotoAndStop(2);
+            scope.root()->gotoAndStop(1);
+        }
+        std::printf("%-28s %10.1f ms, %.1f ms with its %d props, %.1f ms to switch frames twice\n", "load 99 000-line library",
+                    loadMs, builtMs, props, ms(s));
     }
     files::setProgramDir(previous);
 }

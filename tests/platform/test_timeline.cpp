@@ -2,6 +2,7 @@
 // come and go with their parent's frames, keyframe tweens.
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 #include "tests/platform/kit_support.h"
 
 using namespace lab;
@@ -210,6 +211,75 @@ TEST_F(Timeline, ChildrenKeepTheirAuthoredStackingOrder)
     EXPECT_EQ(root->childIndex(kit.find("cadran")), 1);
     EXPECT_EQ(root->childIndex(kit.find("boule")), 2);
     EXPECT_EQ(root->childIndex(kit.find("ombre")), 3);
+}
+
+// Code that runs while a frame switch slots children in among those that
+// stay (a behaviour made, a frame action, deeper down too) sees the children
+// as if each had gone in when made, and what it changes holds.
+TEST(TimelineSwitch, CodeRunDuringASwitchSeesEachNewChildInPlace)
+{
+    AssetDir dir(labtest::uniqueModule(), QStringLiteral(R"(
+symbol Leaf
+  art ../Fixture/plug_tip.svg
+symbol Watcher
+  art ../Fixture/socket.svg
+symbol Nest
+  place inner Watcher
+symbol Main frames=2 play=0
+  place a Leaf x=1
+  place b Watcher frames=2 x=2
+  place c Leaf x=3
+  place d Nest frames=2 x=4
+  place e Leaf x=5
+  place f Watcher frames=2 x=6
+)"));
+    std::vector<std::string> log;
+    Prop* main = nullptr;
+    auto children = [&] {
+        std::string s;
+        for (const auto& c : main->children()) s += c->name().toStdString();
+        return s;
+    };
+    struct Watcher : Behaviour {
+        Watcher(Prop& p, std::vector<std::string>& log, const std::function<std::string()>& children, int& extras)
+            : Behaviour(p)
+        {
+            log.push_back("made " + p.name().toStdString() + ":" + children());
+            p.setFrameAction(1, [this, &log, children] { log.push_back(prop().name().toStdString() + "1:" + children()); });
+            // b puts a prop of its own on top of Main, once.
+            if (p.name() == "b" && extras++ == 0) {
+                PropRef x = p.scope()->create(QStringLiteral("Leaf"));
+                x->setName(QStringLiteral("x"));
+                p.parentProp()->addChild(x);
+            }
+        }
+    };
+    int extras = 0;
+    TestKit kit;
+    kit.open(dir.module(), [&](Scope& s) {
+        s.defineClass("Watcher", [&](Prop& p) { return std::make_unique<Watcher>(p, log, children, extras); });
+    });
+    main = kit.find("").get();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(children(), "ace");
+
+    main->gotoAndStop(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"made b:abce", "b1:abcex", "made inner:abcdex", "inner1:abcdex",
+                                             "made f:abcdefx", "f1:abcdefx"}));
+    EXPECT_EQ(children(), "abcdefx");
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(main->childAt(i)->x(), i + 1) << i;
+
+    // Back to 1: the new ones go, the one code added stays; and again to 2,
+    // the new ones go below it, each above the authored one before it.
+    PropRef x = kit.find("x");
+    main->gotoAndStop(1);
+    EXPECT_EQ(children(), "acex");
+    log.clear();
+    main->gotoAndStop(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"made b:abcex", "b1:abcex", "made inner:abcdex", "inner1:abcdex",
+                                             "made f:abcdefx", "f1:abcdefx"}));
+    EXPECT_EQ(children(), "abcdefx");
+    EXPECT_EQ(kit.find("x").get(), x.get());
 }
 
 TEST_F(Timeline, KeyframesTweenPositionScaleAndOpacity)

@@ -282,7 +282,11 @@ void CoquilleActivite::reset(Event&)
         initialiserEcran(k);
         return;
     }
-    if (boucleDe(k) != boucleDe(p)) detacherBoucle(boucleDe(k));
+    if (boucleDe(k) != boucleDe(p)) {
+        // A screen with an update of its own is set up again, then left for p.
+        initialiserEcran(k);
+        detacherBoucle(boucleDe(k));
+    }
     allerEcran(p);
 }
 

@@ -245,9 +245,11 @@ inline void verifierTextes(fw::CoquilleActivite& act, TestKit& kit, const QStrin
         for (const QString& signe : {QStringLiteral(":"), QStringLiteral("?"), QStringLiteral("!"), QStringLiteral(";")}) {
             const bool cite = cites.contains(nom) && (signe == QStringLiteral("!") || signe == QStringLiteral(";"));
             if (cite) continue;
-            EXPECT_FALSE(texte.contains(QLatin1Char(' ') + signe)) << texte.toStdString();
-            if (texte.contains(signe)) {
-                EXPECT_TRUE(texte.contains(QChar(0x00A0) + signe)) << texte.toStdString();
+            // A sign named between double quotes (the button "?") is no punctuation.
+            const QString ponctuation = QString(texte).remove(QLatin1Char('"') + signe + QLatin1Char('"'));
+            EXPECT_FALSE(ponctuation.contains(QLatin1Char(' ') + signe)) << texte.toStdString();
+            if (ponctuation.contains(signe)) {
+                EXPECT_TRUE(ponctuation.contains(QChar(0x00A0) + signe)) << texte.toStdString();
             }
         }
         EXPECT_FALSE(texte.contains(QStringLiteral("  "))) << texte.toStdString();

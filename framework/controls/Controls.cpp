@@ -368,7 +368,10 @@ void Bulle::ajusterHauteurFond(Event&)
     const double largeur = std::clamp((Stage::kWidth - kMarge - gauche) / echelle, largeurFond_ / 2, largeurFond_);
     if (std::abs(fond->width() - largeur) > 0.01) fond->setWidth(largeur);
     const double pourTexte = largeurTexte_ - (largeurFond_ - largeur);
-    if (std::abs(texte->textBox().width() - pourTexte) > 0.01) texte->setWidth(pourTexte);
+    if (std::abs(texte->textBox().width() - pourTexte) > 0.01) {
+        texte->setWidth(pourTexte);
+        texte->setAutoSize(texte->autoSize());  // its box grows with the lines the narrowing adds
+    }
     fond->setHeight(texte->textHeight() + 15);
 }
 

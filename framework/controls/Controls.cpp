@@ -343,7 +343,12 @@ void Bulle::entreeImage2()
 {
     Prop& p = prop();
     p.on(EventType::Click, this, &Bulle::allerImg);
-    if (Scope* s = p.scope()) s->on(EventType::Tick, this, &Bulle::ajusterHauteurFond);
+    // Attached again at each opening, after the screen's own tick that writes
+    // the text: the card fits the text from the first frame it shows.
+    if (Scope* s = p.scope()) {
+        s->off(EventType::Tick, this, &Bulle::ajusterHauteurFond);
+        s->on(EventType::Tick, this, &Bulle::ajusterHauteurFond);
+    }
     champ(kEtiquette)->setAutoSize(AutoSize::Left);
 }
 

@@ -656,6 +656,32 @@ TEST_F(Controls, BubbleNarrowedAtTheStageEdgeShowsItsWholeText)
     EXPECT_NEAR(at("bulle.fond").height(), label.textHeight() + 15, 1e-6);
 }
 
+// A screen entered after the bubble's first opening attaches its tick, which
+// writes the bubble's text, after the bubble's own: opened there, the card
+// fits the text from its first frame.
+struct EcritBulle {
+    Prop* bulle = nullptr;
+    void ecrire(Event&)
+    {
+        if (bulle->currentFrame() == 2) bulle->find("etiquette")->setText("Un\ndeux\ntrois\nquatre");
+    }
+};
+
+TEST_F(Controls, BubbleOpenedOnALaterScreenFitsItsTextOnTheFirstTick)
+{
+    Prop& bulle = at("bulle");
+    clickOn("bulle");
+    kit.ticks(1);
+    clickOn("bulle");
+    ASSERT_EQ(bulle.currentFrame(), 1);
+    EcritBulle ecran{&bulle};
+    kit.scope()->on(EventType::Tick, &ecran, &EcritBulle::ecrire);
+    clickOn("bulle");
+    kit.ticks(1);
+    EXPECT_NEAR(at("bulle.fond").height(), at("bulle.etiquette").textHeight() + 15, 1e-6);
+    kit.scope()->off(EventType::Tick, &ecran, &EcritBulle::ecrire);
+}
+
 TEST_F(Controls, BubbleLabelSizesItselfOnceOpen)
 {
     clickOn("bulleFixe");

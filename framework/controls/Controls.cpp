@@ -343,7 +343,12 @@ void Bulle::entreeImage2()
 {
     Prop& p = prop();
     p.on(EventType::Click, this, &Bulle::allerImg);
-    if (Scope* s = p.scope()) s->on(EventType::Tick, this, &Bulle::ajusterHauteurFond);
+    // Attached again at each opening, after the screen's own tick that writes
+    // the text: the card fits the text from the first frame it shows.
+    if (Scope* s = p.scope()) {
+        s->off(EventType::Tick, this, &Bulle::ajusterHauteurFond);
+        s->on(EventType::Tick, this, &Bulle::ajusterHauteurFond);
+    }
     champ(kEtiquette)->setAutoSize(AutoSize::Left);
 }
 
@@ -368,7 +373,10 @@ void Bulle::ajusterHauteurFond(Event&)
     const double largeur = std::clamp((Stage::kWidth - kMarge - gauche) / echelle, largeurFond_ / 2, largeurFond_);
     if (std::abs(fond->width() - largeur) > 0.01) fond->setWidth(largeur);
     const double pourTexte = largeurTexte_ - (largeurFond_ - largeur);
-    if (std::abs(texte->textBox().width() - pourTexte) > 0.01) texte->setWidth(pourTexte);
+    if (std::abs(texte->textBox().width() - pourTexte) > 0.01) {
+        texte->setWidth(pourTexte);
+        texte->setAutoSize(texte->autoSize());  // its box grows with the lines the narrowing adds
+    }
     fond->setHeight(texte->textHeight() + 15);
 }
 

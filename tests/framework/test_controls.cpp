@@ -637,6 +637,51 @@ TEST_F(Controls, BubbleBackgroundFollowsTheTextOnTheNextTick)
     EXPECT_NEAR(at("bulle.fond").height(), at("bulle.etiquette").textHeight() + 15, 1e-6);
 }
 
+TEST_F(Controls, BubbleNarrowedAtTheStageEdgeShowsItsWholeText)
+{
+    Prop& bulle = at("bulle");
+    bulle.setPosition(700, 230);  // its card would pass the stage's right edge
+    clickOn("bulle");
+    ASSERT_EQ(bulle.currentFrame(), 2);
+    Prop& label = at("bulle.etiquette");
+    // Written before the card narrows, as the shell writes it on opening.
+    label.setText("La fréquence d'un signal périodique est le nombre de motifs qui se répètent en 1 seconde.\n"
+                  "Elle se mesure en hertz (symbole\u00a0: Hz).\nOn utilise aussi le kilohertz "
+                  "(1\u00a0kHz = 1\u00a0000\u00a0Hz) et le mégahertz (1\u00a0MHz = 1\u00a0000\u00a0000\u00a0Hz).");
+    const int avant = label.numLines();
+    kit.ticks(1);
+    EXPECT_LE(at("bulle.fond").boundsIn(nullptr).right(), Stage::kWidth);
+    ASSERT_GT(label.numLines(), avant) << "narrowed, the text takes more lines";
+    EXPECT_GE(label.textBox().height() + 0.5, label.textHeight()) << "the text is never cut";
+    EXPECT_NEAR(at("bulle.fond").height(), label.textHeight() + 15, 1e-6);
+}
+
+// A screen entered after the bubble's first opening attaches its tick, which
+// writes the bubble's text, after the bubble's own: opened there, the card
+// fits the text from its first frame.
+struct EcritBulle {
+    Prop* bulle = nullptr;
+    void ecrire(Event&)
+    {
+        if (bulle->currentFrame() == 2) bulle->find("etiquette")->setText("Un\ndeux\ntrois\nquatre");
+    }
+};
+
+TEST_F(Controls, BubbleOpenedOnALaterScreenFitsItsTextOnTheFirstTick)
+{
+    Prop& bulle = at("bulle");
+    clickOn("bulle");
+    kit.ticks(1);
+    clickOn("bulle");
+    ASSERT_EQ(bulle.currentFrame(), 1);
+    EcritBulle ecran{&bulle};
+    kit.scope()->on(EventType::Tick, &ecran, &EcritBulle::ecrire);
+    clickOn("bulle");
+    kit.ticks(1);
+    EXPECT_NEAR(at("bulle.fond").height(), at("bulle.etiquette").textHeight() + 15, 1e-6);
+    kit.scope()->off(EventType::Tick, &ecran, &EcritBulle::ecrire);
+}
+
 TEST_F(Controls, BubbleLabelSizesItselfOnceOpen)
 {
     clickOn("bulleFixe");

@@ -135,6 +135,28 @@ TEST_F(DispositionMethane, WhatIsHeldOverTheFlameStaysBelowThePanel)
     }
 }
 
+// Screen 4: the closed bubble stands clear of the balance card of either
+// combustion and of the burner's pastilles, and the card clear of them too.
+TEST_F(DispositionMethane, TheClosedBubbleAndTheBalanceCardKeepApart)
+{
+    aller(4);
+    kit.ticks(2);
+    for (const char* bouton : {"regle.btRegle1", "regle.btRegle2", "regle.btRegle3", "regle.btRegle4", "regle.btRegle5",
+                               "regle.btRegle6"}) {
+        clic(QString::fromLatin1(bouton));
+        kit.ticks(2);
+        SCOPED_TRACE(bouton);
+        PropRef carte = at(u"aniBilan2"_s);
+        if (!montre(*carte)) continue;
+        const QRectF c = carte->boundsIn(nullptr);
+        EXPECT_FALSE(at(u"bulle"_s)->boundsIn(nullptr).intersects(c)) << "the bubble over the card";
+        at(u"aniBilan1"_s)->forEach([&](Prop& p) {
+            if (p.name().startsWith(u"pastille"_s) && montre(p))
+                EXPECT_FALSE(p.boundsIn(nullptr).intersects(c)) << p.path().toStdString() << " under the card";
+        });
+    }
+}
+
 // The quiz from its first question to the results: every text whole, and the
 // corner of "Sommaire" free before and after each answer and on the results.
 TEST_F(DispositionMethane, TheQuizShowsEveryTextWholeAndKeepsTheCornerFree)

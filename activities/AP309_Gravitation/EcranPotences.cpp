@@ -21,6 +21,7 @@ Deplacement& EcranPotence::glissiere(const QRectF& rail, std::function<void()> a
 {
     return deplacement({.chemin = u"potenceDroite"_s,
                         .rectangle = rail,
+                        .resteOuLache = true,
                         .aLaPression = [](Prop& p) { p.gotoAndStop(3); },
                         .auRetour = [auLacher](Prop& p) {
                             p.gotoAndStop(1);

@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/Xml.h"
 #include "tests/support/ActiviteEnTest.h"
+#include "tests/support/Lignes.h"
 #include "tests/support/Verifications.h"
 
 using namespace lab;
@@ -27,25 +28,7 @@ class Methane : public test::ActiviteEnTest<ac406::AC406_Methane> {
 protected:
     Methane() : ActiviteEnTest(u"AC406_Methane"_s) {}
 
-    // The lines a text takes once laid out in a field.
-    int lignesDans(const QString& champ, const QString& texte)
-    {
-        PropRef f = kit.at(champ);
-        f->setText(texte);
-        return f->numLines();
-    }
-
-    // Every numbered text the activity shows: its own and the shell's closing lines.
-    std::map<QString, QString> textes() const
-    {
-        std::map<QString, QString> t;
-        for (const fw::TexteNumerote& n : act->description().textes) t[QString::fromUtf8(n.nom)] = QString::fromUtf8(n.texte);
-        for (int k = 90; k <= 95; ++k) t[u"message%1"_s.arg(k)] = act->texte(u"message%1"_s.arg(k));
-        return t;
-    }
 };
-
-int lignesPropres(const QString& texte) { return static_cast<int>(texte.count(QLatin1Char('\n'))) + 1; }
 
 }
 
@@ -63,24 +46,11 @@ TEST_F(Methane, EveryTextHoldsItsLinesAndNoneWrapsInThePanel)
         {u"message453"_s, 5}, {u"message454"_s, 2}, {u"message52"_s, 3}, {u"message53"_s, 2},
         {u"message54"_s, 2}, {u"message541"_s, 2}, {u"message542"_s, 2},
     };
-    const QRegularExpression guidage(u"^message\\d+$"_s);
-    int guidages = 0, definitions = 0;
-    for (const auto& [nom, texte] : textes()) {
-        SCOPED_TRACE(nom.toStdString());
-        if (nom.startsWith(u"definition"_s)) {
-            ++definitions;  // the bubble wraps its definitions and grows with them
-            EXPECT_FALSE(texte.contains(QLatin1Char('\n')));
-            continue;
-        }
-        ASSERT_TRUE(guidage.match(nom).hasMatch());
-        ++guidages;
-        const auto it = lignes.find(nom);
-        EXPECT_EQ(lignesPropres(texte), it == lignes.end() ? 1 : it->second);
-        EXPECT_EQ(lignesDans(u"affichage"_s, texte), lignesPropres(texte)) << "wraps in the panel";
-    }
+    // The bubble wraps its definitions and grows with them: one line each.
+    const test::CompteTextes n = test::verifierLignesTextes(*act, kit, lignes);
     // 66 numbered texts of the activity and the six closing lines.
-    EXPECT_EQ(guidages + definitions, 66 + 6);
-    EXPECT_EQ(definitions, 15);
+    EXPECT_EQ(n.textes, 66 + 6);
+    EXPECT_EQ(n.definitions, 15);
 }
 
 // ---------------------------------------------------------------- question bank
@@ -153,18 +123,6 @@ TEST(BanqueMethane, HasThirteenQuestionsInTheFormOfEveryBank)
 
 TEST_F(Methane, EveryQuestionFitsTheQuizScreen)
 {
-    act->allerEcran(act->ecranQuestions());
-    kit.ticks(2);
-    const fw::BanqueQuestions& banque = act->quiz().arboXML;
-    ASSERT_EQ(banque.nombre(), 13u);
-    for (unsigned i = 0; i < banque.nombre(); ++i) {
-        const fw::Question& q = banque.question(i);
-        SCOPED_TRACE(q.id.toStdString());
-        EXPECT_EQ(lignesDans(u"texteQuestion"_s, q.questionA + u"\n"_s + q.questionB), 2);
-        for (int k = 1; k <= 5; ++k)
-            EXPECT_LE(lignesDans(u"option%1.texteOption"_s.arg(k), q.options[static_cast<std::size_t>(k - 1)]), 2);
-        // The explanation: one to three lines, each on a line of its own.
-        for (const QString& ligne : {q.reponseA, q.reponseB, q.reponseC})
-            EXPECT_EQ(lignesDans(u"texteReponse"_s, ligne), 1) << ligne.toStdString();
-    }
+    // The explanation: one to three lines, each on a line of its own.
+    test::verifierQuestionsDansQuiz(*act, kit, 13, 2, 2, 2);
 }

@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/Xml.h"
 #include "tests/support/ActiviteEnTest.h"
+#include "tests/support/Lignes.h"
 #include "tests/support/Verifications.h"
 
 using namespace lab;
@@ -29,22 +30,6 @@ const QString kBanque = u"xml/C409_questConservMass.xml"_s;
 class Masse : public test::ActiviteEnTest<ac409::AC409_ConservMass> {
 protected:
     Masse() : ActiviteEnTest(u"AC409_ConservMass"_s) {}
-
-    int lignesDans(const QString& champ, const QString& texte)
-    {
-        PropRef f = kit.at(champ);
-        f->setText(texte);
-        return f->numLines();
-    }
-
-    // Every numbered text the activity shows: its own and the shell's closing lines.
-    std::map<QString, QString> textes() const
-    {
-        std::map<QString, QString> t;
-        for (const fw::TexteNumerote& n : act->description().textes) t[QString::fromUtf8(n.nom)] = QString::fromUtf8(n.texte);
-        for (int k = 90; k <= 95; ++k) t[u"message%1"_s.arg(k)] = act->texte(u"message%1"_s.arg(k));
-        return t;
-    }
 
     ac409::EcranDissolution& ecran2() { return *static_cast<ac409::EcranDissolution*>(act->ecranObjet(2)); }
 
@@ -72,8 +57,6 @@ protected:
     }
 };
 
-int lignesPropres(const QString& texte) { return static_cast<int>(texte.count(QLatin1Char('\n'))) + 1; }
-
 }
 
 // ---------------------------------------------------------------- texts
@@ -89,31 +72,19 @@ TEST_F(Masse, EveryTextHoldsItsLinesAndNoneWrapsInThePanel)
         {u"message483"_s, 3}, {u"message484"_s, 3}, {u"message485"_s, 2}, {u"message50"_s, 2},
         {u"message52"_s, 4},  {u"message53"_s, 4},  {u"message54"_s, 5},
     };
-    const QRegularExpression guidage(u"^message\\d+$"_s);
-    int guidages = 0, definitions = 0;
-    for (const auto& [nom, texte] : textes()) {
-        SCOPED_TRACE(nom.toStdString());
-        if (nom.startsWith(u"definition"_s)) {
-            ++definitions;  // the bubble wraps its definitions and grows with them
-            EXPECT_FALSE(texte.contains(QLatin1Char('\n')));
-            continue;
-        }
-        ASSERT_TRUE(guidage.match(nom).hasMatch());
-        ++guidages;
-        const auto it = lignes.find(nom);
-        EXPECT_EQ(lignesPropres(texte), it == lignes.end() ? 1 : it->second);
-        EXPECT_EQ(lignesDans(u"affichage"_s, texte), lignesPropres(texte)) << "wraps in the panel";
-    }
-    EXPECT_TRUE(textes().at(u"message272"_s).startsWith(QLatin1Char('\n')));
-    EXPECT_TRUE(textes().at(u"message290"_s).endsWith(QLatin1Char('\n')));
+    // The bubble wraps its definitions and grows with them: one line each.
+    const test::CompteTextes n = test::verifierLignesTextes(*act, kit, lignes);
+    const std::map<QString, QString> t = test::textesNumerotes(*act);
+    EXPECT_TRUE(t.at(u"message272"_s).startsWith(QLatin1Char('\n')));
+    EXPECT_TRUE(t.at(u"message290"_s).endsWith(QLatin1Char('\n')));
     // 76 numbered texts of the activity and the six closing lines.
-    EXPECT_EQ(guidages + definitions, 76 + 6);
-    EXPECT_EQ(definitions, 21);
+    EXPECT_EQ(n.textes, 76 + 6);
+    EXPECT_EQ(n.definitions, 21);
 }
 
 TEST_F(Masse, TheClosingLinesAreTheSharedOnesAndTheRepeatedTextsRepeat)
 {
-    const std::map<QString, QString> t = textes();
+    const std::map<QString, QString> t = test::textesNumerotes(*act);
     EXPECT_EQ(t.at(u"message90"_s), u"Quand tu auras terminé, tu pourras poursuivre l'activité."_s);
     EXPECT_EQ(t.at(u"message91"_s), u"Quand tu auras terminé, tu pourras passer à l'activité suivante."_s);
     EXPECT_EQ(t.at(u"message92"_s), u"Quand tu auras terminé, tu pourras répondre aux questions."_s);
@@ -219,19 +190,7 @@ TEST(BanqueMasse, AnswersTheChalkQuestionsWithTheStopperOnAndOff)
 
 TEST_F(Masse, EveryQuestionFitsTheQuizScreen)
 {
-    act->allerEcran(act->ecranQuestions());
-    kit.ticks(2);
-    const fw::BanqueQuestions& banque = act->quiz().arboXML;
-    ASSERT_EQ(banque.nombre(), 10u);
-    for (unsigned i = 0; i < banque.nombre(); ++i) {
-        const fw::Question& q = banque.question(i);
-        SCOPED_TRACE(q.id.toStdString());
-        EXPECT_EQ(lignesDans(u"texteQuestion"_s, q.questionA + u"\n"_s + q.questionB), 2);
-        for (int k = 1; k <= 5; ++k)
-            EXPECT_LE(lignesDans(u"option%1.texteOption"_s.arg(k), q.options[static_cast<std::size_t>(k - 1)]), 2);
-        for (const QString& ligne : {q.reponseA, q.reponseB, q.reponseC})
-            EXPECT_EQ(lignesDans(u"texteReponse"_s, ligne), 1) << ligne.toStdString();
-    }
+    test::verifierQuestionsDansQuiz(*act, kit, 10, 2, 2, 2);
 }
 
 // ---------------------------------------------------------------- the balance

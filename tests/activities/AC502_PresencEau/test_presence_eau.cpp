@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/Xml.h"
 #include "tests/support/ActiviteEnTest.h"
+#include "tests/support/Lignes.h"
 #include "tests/support/Verifications.h"
 
 using namespace lab;
@@ -31,21 +32,6 @@ class PresenceEau : public test::ActiviteEnTest<ac502::AC502_PresencEau> {
 protected:
     PresenceEau() : ActiviteEnTest(u"AC502_PresencEau"_s) {}
 
-    int lignesDans(const QString& champ, const QString& texte)
-    {
-        PropRef f = kit.at(champ);
-        f->setText(texte);
-        return f->numLines();
-    }
-
-    std::map<QString, QString> textes() const
-    {
-        std::map<QString, QString> t;
-        for (const fw::TexteNumerote& n : act->description().textes) t[QString::fromUtf8(n.nom)] = QString::fromUtf8(n.texte);
-        for (int k = 90; k <= 95; ++k) t[u"message%1"_s.arg(k)] = act->texte(u"message%1"_s.arg(k));
-        return t;
-    }
-
     // Presses a prop where it is drawn and lets go at a point moved by (dx, dy).
     void glisser(QPointF prise, double dx, double dy)
     {
@@ -55,8 +41,6 @@ protected:
         kit.release();
     }
 };
-
-int lignesPropres(const QString& t) { return static_cast<int>(t.count(QLatin1Char('\n'))) + 1; }
 
 QString lireBanque()
 {
@@ -72,17 +56,9 @@ TEST_F(PresenceEau, EveryTextHoldsItsLinesAndNoneWrapsInThePanel)
 {
     const std::map<QString, int> lignes = {{u"message20"_s, 2}, {u"definition02"_s, 2}, {u"message22"_s, 3},
                                            {u"message43"_s, 2}, {u"definition05"_s, 2}};
-    int n = 0;
-    for (const auto& [nom, texte] : textes()) {
-        SCOPED_TRACE(nom.toStdString());
-        ++n;
-        const auto it = lignes.find(nom);
-        EXPECT_EQ(lignesPropres(texte), it == lignes.end() ? 1 : it->second);
-        if (nom.startsWith(u"message"_s))
-            EXPECT_EQ(lignesDans(u"affichage"_s, texte), lignesPropres(texte)) << "wraps in the panel";
-    }
+    const test::CompteTextes n = test::verifierLignesTextes(*act, kit, lignes);
     // The 33 texts: 27 of the activity and the six closing lines.
-    EXPECT_EQ(n, 33);
+    EXPECT_EQ(n.textes, 33);
     // The fixed ones, as they stand.
     EXPECT_EQ(act->texte(u"message32"_s),
               u"A l'aide de la pipette, laisse tomber quelques gouttes d'eau sur le sulfate de cuivre anhydre"_s);
@@ -144,19 +120,7 @@ TEST(BanquePresenceEau, HasNineQuestionsInTheFormOfEveryBank)
 
 TEST_F(PresenceEau, EveryQuestionFitsTheQuizScreen)
 {
-    act->allerEcran(act->ecranQuestions());
-    kit.ticks(2);
-    const fw::BanqueQuestions& banque = act->quiz().arboXML;
-    ASSERT_EQ(banque.nombre(), 9u);
-    for (unsigned i = 0; i < banque.nombre(); ++i) {
-        const fw::Question& q = banque.question(i);
-        SCOPED_TRACE(q.id.toStdString());
-        EXPECT_LE(lignesDans(u"texteQuestion"_s, q.questionA + u"\n"_s + q.questionB), 3);
-        for (int k = 1; k <= 5; ++k)
-            EXPECT_LE(lignesDans(u"option%1.texteOption"_s.arg(k), q.options[static_cast<std::size_t>(k - 1)]), 1);
-        for (const QString& ligne : {q.reponseA, q.reponseB, q.reponseC})
-            EXPECT_EQ(lignesDans(u"texteReponse"_s, ligne), 1) << ligne.toStdString();
-    }
+    test::verifierQuestionsDansQuiz(*act, kit, 9, 0, 3, 1);
 }
 
 // ---------------------------------------------------------------- layout

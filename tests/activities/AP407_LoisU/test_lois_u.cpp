@@ -16,6 +16,7 @@
 #include "platform/Stage.h"
 #include "platform/TestKit.h"
 #include "tests/support/ActiviteEnTest.h"
+#include "tests/support/Lignes.h"
 #include "tests/support/Verifications.h"
 
 using namespace lab;
@@ -276,54 +277,20 @@ TEST_F(LoisU, EveryExplanationLineHoldsOnOneLine)
 
 // ---------------------------------------------------------------- the bank
 
-struct Devoir {
-    QString id;
-    std::vector<QString> enfants;  // names, in file order
-    std::map<QString, QString> textes;
-};
-
-std::vector<Devoir> lireBanque(const QString& brut)
-{
-    std::vector<Devoir> devoirs;
-    QXmlStreamReader xml(brut);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("devoir")) {
-            devoirs.push_back({xml.attributes().value(QLatin1String("id")).toString(), {}, {}});
-        } else if (xml.name() != QLatin1String("ph") && !devoirs.empty()) {
-            const QString nom = xml.name().toString();
-            devoirs.back().enfants.push_back(nom);
-            devoirs.back().textes[nom] = xml.readElementText();
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return devoirs;
-}
-
 TEST(BanqueLoisU, ElevenQuestionsInTheBanksForm)
 {
     QFile f(files::programDir() + QStringLiteral("/xml/P407_questLoisU.xml"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString brut = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(brut.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                                               "<ph xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n")));
-    EXPECT_TRUE(brut.endsWith(QStringLiteral("\n</ph>\n")));
-    EXPECT_FALSE(brut.contains(QLatin1Char('&')));
-    EXPECT_FALSE(brut.contains(QStringLiteral("<!")));
+    test::verifierTexteBanque(brut);
     EXPECT_FALSE(brut.contains(QChar(0x00A0))) << "this bank has no no-break space";
-    for (const QString& ligne : brut.split(QLatin1Char('\n'))) {
-        if (ligne.startsWith(QStringLiteral("\t<devoir")) || ligne == QStringLiteral("\t</devoir>")) continue;
-        if (ligne.startsWith(QStringLiteral("<")) || ligne.isEmpty()) continue;
-        EXPECT_TRUE(ligne.startsWith(QStringLiteral("\t\t<")) && !ligne.startsWith(QStringLiteral("\t\t\t"))) << ligne.toStdString();
-    }
 
-    const std::vector<Devoir> devoirs = lireBanque(brut);
+    const std::vector<test::Devoir> devoirs = test::lireDevoirs(brut);
     ASSERT_EQ(devoirs.size(), 11u);
     const char* bons[] = {"4", "1", "1", "1", "4", "4", "2", "3", "1", "1", "4"};
     for (int k = 1; k <= 11; ++k) {
         SCOPED_TRACE(k);
-        const Devoir& d = devoirs[static_cast<std::size_t>(k - 1)];
+        const test::Devoir& d = devoirs[static_cast<std::size_t>(k - 1)];
         EXPECT_EQ(d.id, QString::number(k));
         std::vector<QString> attendus = {"questionA", "option1", "option2", "option3", "option4", "option5", "bonChoix", "reponseA", "reponseB"};
         if (k != 4) attendus.push_back(QStringLiteral("reponseC"));

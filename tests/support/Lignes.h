@@ -1,0 +1,125 @@
+#pragma once
+// Checks an activity's own tests call with the activity's own tables: the
+// lines each text is written on and takes where it is shown, and a bank's
+// questions read field by field.
+#include <gtest/gtest.h>
+#include <QRegularExpression>
+#include <QString>
+#include <QXmlStreamReader>
+#include <map>
+#include <vector>
+#include "framework/quiz/BanqueQuestions.h"
+#include "framework/quiz/MoteurQuestions.h"
+#include "framework/shell/CoquilleActivite.h"
+#include "platform/TestKit.h"
+#include "tests/support/Verifications.h"
+
+namespace lab::test {
+
+// The lines a text takes once laid out in a field.
+inline int lignesDans(TestKit& kit, const QString& champ, const QString& texte)
+{
+    PropRef f = kit.at(champ);
+    f->setText(texte);
+    return f->numLines();
+}
+
+// The lines a text is written on.
+inline int lignesPropres(const QString& texte) { return static_cast<int>(texte.count(QLatin1Char('\n'))) + 1; }
+
+struct CompteTextes {
+    int textes = 0, definitions = 0;
+};
+
+// Every numbered text (the shell's closing lines with them) is written on the
+// lines `lignes` gives it, one when it is not named there; a guidance text,
+// named messageN, takes as many in the panel (it does not wrap); a definition
+// is left to the bubble, which wraps it. Returns what it counted.
+inline CompteTextes verifierLignesTextes(const fw::CoquilleActivite& act, TestKit& kit, const std::map<QString, int>& lignes)
+{
+    const QRegularExpression guidage(QStringLiteral("^message\\d+$"));
+    CompteTextes n;
+    for (const auto& [nom, texte] : textesNumerotes(act)) {
+        SCOPED_TRACE(nom.toStdString());
+        ++n.textes;
+        const auto it = lignes.find(nom);
+        EXPECT_EQ(lignesPropres(texte), it == lignes.end() ? 1 : it->second);
+        if (nom.startsWith(QStringLiteral("definition"))) {
+            ++n.definitions;
+            continue;
+        }
+        EXPECT_TRUE(guidage.match(nom).hasMatch());
+        EXPECT_EQ(lignesDans(kit, QStringLiteral("affichage"), texte), lignesPropres(texte)) << "wraps in the panel";
+    }
+    return n;
+}
+
+// On the quiz screen, each of the `nombre` questions takes from `questionMin`
+// to `questionMax` lines, each option at most `optionMax`, and each line of
+// its explanation one line of the answer field.
+inline void verifierQuestionsDansQuiz(fw::CoquilleActivite& act, TestKit& kit, unsigned nombre, int questionMin,
+                                      int questionMax, int optionMax)
+{
+    act.allerEcran(act.ecranQuestions());
+    kit.ticks(2);
+    const fw::BanqueQuestions& banque = act.quiz().arboXML;
+    ASSERT_EQ(banque.nombre(), nombre);
+    for (unsigned i = 0; i < banque.nombre(); ++i) {
+        const fw::Question& q = banque.question(i);
+        SCOPED_TRACE(q.id.toStdString());
+        const int question = lignesDans(kit, QStringLiteral("texteQuestion"), q.questionA + QStringLiteral("\n") + q.questionB);
+        EXPECT_GE(question, questionMin);
+        EXPECT_LE(question, questionMax);
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_LE(lignesDans(kit, QStringLiteral("option%1.texteOption").arg(k), q.options[static_cast<std::size_t>(k - 1)]),
+                      optionMax);
+        for (const QString& ligne : {q.reponseA, q.reponseB, q.reponseC})
+            EXPECT_EQ(lignesDans(kit, QStringLiteral("texteReponse"), ligne), 1) << ligne.toStdString();
+    }
+}
+
+// One question of a bank as it stands in the file.
+struct Devoir {
+    QString id;
+    std::vector<QString> enfants;  // names, in file order
+    std::map<QString, QString> textes;
+};
+
+// A bank's questions, read field by field.
+inline std::vector<Devoir> lireDevoirs(const QString& brut)
+{
+    std::vector<Devoir> devoirs;
+    QXmlStreamReader xml(brut);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("devoir")) {
+            devoirs.push_back({xml.attributes().value(QLatin1String("id")).toString(), {}, {}});
+        } else if (xml.name() != QLatin1String("ph") && !devoirs.empty()) {
+            const QString nom = xml.name().toString();
+            devoirs.back().enfants.push_back(nom);
+            devoirs.back().textes[nom] = xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return devoirs;
+}
+
+// A bank's text: its declaration and root, a closing line break, plain text
+// only (no entity or character reference, CDATA or comment), each field on a
+// line of its own at two tabs.
+inline void verifierTexteBanque(const QString& brut)
+{
+    EXPECT_TRUE(brut.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                                               "<ph xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n")));
+    EXPECT_TRUE(brut.endsWith(QStringLiteral("\n</ph>\n")));
+    EXPECT_FALSE(brut.contains(QLatin1Char('&')));
+    EXPECT_FALSE(brut.contains(QStringLiteral("<!")));
+    for (const QString& ligne : brut.split(QLatin1Char('\n'))) {
+        if (ligne.startsWith(QStringLiteral("\t<devoir")) || ligne == QStringLiteral("\t</devoir>")) continue;
+        if (ligne.startsWith(QStringLiteral("<")) || ligne.isEmpty()) continue;
+        EXPECT_TRUE(ligne.startsWith(QStringLiteral("\t\t<")) && !ligne.startsWith(QStringLiteral("\t\t\t"))) << ligne.toStdString();
+    }
+}
+
+}

@@ -3,15 +3,20 @@
 // lines each text is written on and takes where it is shown, and a bank's
 // questions read field by field.
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamReader>
+#include <functional>
 #include <map>
 #include <vector>
 #include "framework/quiz/BanqueQuestions.h"
 #include "framework/quiz/MoteurQuestions.h"
 #include "framework/shell/CoquilleActivite.h"
+#include "platform/Files.h"
 #include "platform/TestKit.h"
+#include "platform/Xml.h"
 #include "tests/support/Verifications.h"
 
 namespace lab::test {
@@ -119,6 +124,65 @@ inline void verifierTexteBanque(const QString& brut)
         if (ligne.startsWith(QStringLiteral("\t<devoir")) || ligne == QStringLiteral("\t</devoir>")) continue;
         if (ligne.startsWith(QStringLiteral("<")) || ligne.isEmpty()) continue;
         EXPECT_TRUE(ligne.startsWith(QStringLiteral("\t\t<")) && !ligne.startsWith(QStringLiteral("\t\t\t"))) << ligne.toStdString();
+    }
+}
+
+// A program file's text, empty when it cannot be read.
+inline QString lireFichier(const QString& chemin)
+{
+    QFile f(files::resolve(chemin));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Which optional fields a question of a bank uses.
+struct FormeDevoir {
+    bool questionB, reponseB, reponseC;
+};
+
+// A bank of `nombre` questions as the quiz reads it: the root `ph`, each a
+// `devoir` numbered in order with its fields in their order (the optional
+// ones as `forme` says), "Je ne sais pas" as its fifth option, and each field
+// a single line within the longest lengths any bank has. `devoir` checks more
+// of each question, `champ` more of each of those fields.
+inline void verifierDevoirs(const QString& texte, const QString& chemin, int nombre,
+                            const std::function<FormeDevoir(int id)>& forme,
+                            const std::function<void(int id, const XmlElement&)>& devoir,
+                            const std::function<void(int id, const QString& nom, const QString&)>& champ)
+{
+    ASSERT_FALSE(texte.isEmpty());
+    XmlDocument doc;
+    ASSERT_TRUE(doc.parse(texte, chemin));
+    const XmlElement& ph = doc.root();
+    EXPECT_EQ(ph.name(), QStringLiteral("ph"));
+    ASSERT_EQ(ph.childCount(), nombre);
+    for (int i = 0; i < ph.childCount(); ++i) {
+        const XmlElement& d = ph.child(i);
+        const int id = i + 1;
+        SCOPED_TRACE(id);
+        EXPECT_EQ(d.name(), QStringLiteral("devoir"));
+        EXPECT_EQ(d.attribute(QStringLiteral("id")), QString::number(id));
+        const FormeDevoir f = forme(id);
+        QStringList attendus = {QStringLiteral("questionA"), QStringLiteral("option1"), QStringLiteral("option2"),
+                                QStringLiteral("option3"),   QStringLiteral("option4"), QStringLiteral("option5"),
+                                QStringLiteral("bonChoix"),  QStringLiteral("reponseA")};
+        if (f.reponseB) attendus << QStringLiteral("reponseB");
+        if (f.reponseC) attendus << QStringLiteral("reponseC");
+        if (f.questionB) attendus << QStringLiteral("questionB");
+        QStringList lus;
+        for (int k = 0; k < d.childCount(); ++k) lus << d.child(k).name();
+        EXPECT_EQ(lus, attendus);
+        EXPECT_EQ(d.childText(QStringLiteral("option5")), QStringLiteral("Je ne sais pas"));
+        if (devoir) devoir(id, d);
+        const std::pair<const char*, int> limites[] = {{"questionA", 108}, {"questionB", 91}, {"option1", 81},
+                                                       {"option2", 81},    {"option3", 81},   {"option4", 81},
+                                                       {"reponseA", 160},  {"reponseB", 160}, {"reponseC", 160}};
+        for (const auto& [nom, longueur] : limites) {
+            const QString n = QString::fromLatin1(nom);
+            const QString t = d.childText(n);
+            EXPECT_LE(t.size(), longueur) << nom;
+            EXPECT_FALSE(t.contains(QLatin1Char('\n'))) << nom;
+            if (champ) champ(id, n, t);
+        }
     }
 }
 

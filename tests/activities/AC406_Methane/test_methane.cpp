@@ -57,12 +57,8 @@ TEST_F(Methane, EveryTextHoldsItsLinesAndNoneWrapsInThePanel)
 
 namespace {
 
-struct Forme {
-    bool questionB, reponseB, reponseC;
-};
-
 // Which optional elements each question uses.
-Forme formeDe(int id)
+test::FormeDevoir formeDe(int id)
 {
     static const std::set<int> avecQuestionB = {8, 9, 11, 12};
     static const std::set<int> sansReponseB = {5, 7, 13};
@@ -70,54 +66,23 @@ Forme formeDe(int id)
     return {avecQuestionB.contains(id), !sansReponseB.contains(id), avecReponseC.contains(id)};
 }
 
-QString lireBanque()
-{
-    QFile f(files::resolve(kBanque));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
+QString lireBanque() { return test::lireFichier(kBanque); }
 
 }
 
 TEST(BanqueMethane, HasThirteenQuestionsInTheFormOfEveryBank)
 {
-    const QString texte = lireBanque();
-    ASSERT_FALSE(texte.isEmpty());
-    XmlDocument doc;
-    ASSERT_TRUE(doc.parse(texte, kBanque));
-    const XmlElement& ph = doc.root();
-    EXPECT_EQ(ph.name(), u"ph"_s);
-    ASSERT_EQ(ph.childCount(), 13);
     std::set<QString> bonsChoix;
-    for (int i = 0; i < ph.childCount(); ++i) {
-        const XmlElement& d = ph.child(i);
-        const int id = i + 1;
-        SCOPED_TRACE(id);
-        EXPECT_EQ(d.name(), u"devoir"_s);
-        EXPECT_EQ(d.attribute(u"id"_s), QString::number(id));
-        // The elements in their order; the optional ones as this question uses them.
-        const Forme f = formeDe(id);
-        QStringList attendus = {u"questionA"_s, u"option1"_s, u"option2"_s, u"option3"_s, u"option4"_s,
-                                u"option5"_s, u"bonChoix"_s, u"reponseA"_s};
-        if (f.reponseB) attendus << u"reponseB"_s;
-        if (f.reponseC) attendus << u"reponseC"_s;
-        if (f.questionB) attendus << u"questionB"_s;
-        QStringList lus;
-        for (int k = 0; k < d.childCount(); ++k) lus << d.child(k).name();
-        EXPECT_EQ(lus, attendus);
-        EXPECT_EQ(d.childText(u"option5"_s), u"Je ne sais pas"_s);
+    const auto devoir = [&](int, const XmlElement& d) {
         const QString bon = d.childText(u"bonChoix"_s);
         EXPECT_TRUE(QRegularExpression(u"^[1-4]$"_s).match(bon).hasMatch()) << bon.toStdString();
         bonsChoix.insert(bon);
-        // Single lines within the longest lengths any bank has; no no-break space in this bank.
-        const std::pair<const char*, int> limites[] = {{"questionA", 108}, {"questionB", 91}, {"option1", 81},
-                                                       {"option2", 81}, {"option3", 81}, {"option4", 81},
-                                                       {"reponseA", 160}, {"reponseB", 160}, {"reponseC", 160}};
-        for (const auto& [nom, longueur] : limites) {
-            const QString t = d.childText(QString::fromLatin1(nom));
-            EXPECT_LE(t.size(), longueur) << nom;
-            EXPECT_FALSE(t.contains(QLatin1Char('\n')) || t.contains(QChar(0x00A0))) << nom;
-        }
-    }
+    };
+    // No no-break space in this bank.
+    const auto champ = [](int, const QString& nom, const QString& t) {
+        EXPECT_FALSE(t.contains(QChar(0x00A0))) << nom.toStdString();
+    };
+    test::verifierDevoirs(lireBanque(), kBanque, 13, formeDe, devoir, champ);
     EXPECT_EQ(bonsChoix.size(), 4u) << "the right answer is not always in the same place";
 }
 

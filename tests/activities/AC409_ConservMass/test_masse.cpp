@@ -105,71 +105,36 @@ TEST_F(Masse, TheClosingLinesAreTheSharedOnesAndTheRepeatedTextsRepeat)
 
 namespace {
 
-struct Forme {
-    bool questionB, reponseB, reponseC;
-};
-
-Forme formeDe(int id)
+test::FormeDevoir formeDe(int id)
 {
     static const std::set<int> avecQuestionB = {2, 4, 5, 6, 8, 9, 10};
     static const std::set<int> avecReponseC = {2, 4, 5, 7, 8, 9, 10};
     return {avecQuestionB.contains(id), id != 1, avecReponseC.contains(id)};
 }
 
-QString lireBanque()
-{
-    QFile f(files::resolve(kBanque));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
+QString lireBanque() { return test::lireFichier(kBanque); }
 
 }
 
 TEST(BanqueMasse, HasTenQuestionsInTheFormOfEveryBank)
 {
-    const QString texte = lireBanque();
-    ASSERT_FALSE(texte.isEmpty());
-    XmlDocument doc;
-    ASSERT_TRUE(doc.parse(texte, kBanque));
-    const XmlElement& ph = doc.root();
-    EXPECT_EQ(ph.name(), u"ph"_s);
-    ASSERT_EQ(ph.childCount(), 10);
     std::set<QString> bonsChoix;
     int espacesInsecables = 0;
-    for (int i = 0; i < ph.childCount(); ++i) {
-        const XmlElement& d = ph.child(i);
-        const int id = i + 1;
-        SCOPED_TRACE(id);
-        EXPECT_EQ(d.name(), u"devoir"_s);
-        EXPECT_EQ(d.attribute(u"id"_s), QString::number(id));
-        const Forme f = formeDe(id);
-        QStringList attendus = {u"questionA"_s, u"option1"_s, u"option2"_s, u"option3"_s, u"option4"_s,
-                                u"option5"_s, u"bonChoix"_s, u"reponseA"_s};
-        if (f.reponseB) attendus << u"reponseB"_s;
-        if (f.reponseC) attendus << u"reponseC"_s;
-        if (f.questionB) attendus << u"questionB"_s;
-        QStringList lus;
-        for (int k = 0; k < d.childCount(); ++k) lus << d.child(k).name();
-        EXPECT_EQ(lus, attendus);
-        EXPECT_EQ(d.childText(u"option5"_s), u"Je ne sais pas"_s);
+    const auto devoir = [&](int, const XmlElement& d) {
         const QString bon = d.childText(u"bonChoix"_s);
         EXPECT_TRUE(QRegularExpression(u"^[1-4]$"_s).match(bon).hasMatch()) << bon.toStdString();
         bonsChoix.insert(bon);
-        // Four different options, single lines within the longest lengths any
-        // bank has, French high punctuation after a no-break space.
+        // Four different options.
         std::set<QString> options;
         for (int k = 1; k <= 4; ++k) options.insert(d.childText(u"option%1"_s.arg(k)));
         EXPECT_EQ(options.size(), 4u);
-        const std::pair<const char*, int> limites[] = {{"questionA", 108}, {"questionB", 91}, {"option1", 81},
-                                                       {"option2", 81}, {"option3", 81}, {"option4", 81},
-                                                       {"reponseA", 160}, {"reponseB", 160}, {"reponseC", 160}};
-        for (const auto& [nom, longueur] : limites) {
-            const QString t = d.childText(QString::fromLatin1(nom));
-            EXPECT_LE(t.size(), longueur) << nom;
-            EXPECT_FALSE(t.contains(QLatin1Char('\n'))) << nom;
-            EXPECT_FALSE(t.contains(u" :"_s) || t.contains(u" ?"_s)) << nom;
-            espacesInsecables += static_cast<int>(t.count(QChar(0x00A0)));
-        }
-    }
+    };
+    // French high punctuation after a no-break space.
+    const auto champ = [&](int, const QString& nom, const QString& t) {
+        EXPECT_FALSE(t.contains(u" :"_s) || t.contains(u" ?"_s)) << nom.toStdString();
+        espacesInsecables += static_cast<int>(t.count(QChar(0x00A0)));
+    };
+    test::verifierDevoirs(lireBanque(), kBanque, 10, formeDe, devoir, champ);
     EXPECT_EQ(bonsChoix.size(), 4u) << "the right answer is not always in the same place";
     EXPECT_GT(espacesInsecables, 0);
 }

@@ -42,11 +42,7 @@ protected:
     }
 };
 
-QString lireBanque()
-{
-    QFile f(files::resolve(kBanque));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
+QString lireBanque() { return test::lireFichier(kBanque); }
 
 }
 
@@ -73,31 +69,13 @@ TEST_F(PresenceEau, EveryTextHoldsItsLinesAndNoneWrapsInThePanel)
 
 TEST(BanquePresenceEau, HasNineQuestionsInTheFormOfEveryBank)
 {
-    const QString texte = lireBanque();
-    ASSERT_FALSE(texte.isEmpty());
-    XmlDocument doc;
-    ASSERT_TRUE(doc.parse(texte, kBanque));
-    const XmlElement& ph = doc.root();
-    EXPECT_EQ(ph.name(), u"ph"_s);
-    ASSERT_EQ(ph.childCount(), 9);
     const char* const bons[] = {"3", "1", "2", "4", "2", "3", "1", "2", "4"};
     const std::set<int> avecQuestionB = {6, 8, 9}, avecReponseC = {1, 2, 4};
-    for (int i = 0; i < ph.childCount(); ++i) {
-        const XmlElement& d = ph.child(i);
-        const int id = i + 1;
-        SCOPED_TRACE(id);
-        EXPECT_EQ(d.name(), u"devoir"_s);
-        EXPECT_EQ(d.attribute(u"id"_s), QString::number(id));
-        QStringList attendus = {u"questionA"_s, u"option1"_s, u"option2"_s, u"option3"_s, u"option4"_s,
-                                u"option5"_s, u"bonChoix"_s, u"reponseA"_s};
-        if (id != 5) attendus << u"reponseB"_s;
-        if (avecReponseC.contains(id)) attendus << u"reponseC"_s;
-        if (avecQuestionB.contains(id)) attendus << u"questionB"_s;
-        QStringList lus;
-        for (int k = 0; k < d.childCount(); ++k) lus << d.child(k).name();
-        EXPECT_EQ(lus, attendus);
-        EXPECT_EQ(d.childText(u"option5"_s), u"Je ne sais pas"_s);
-        EXPECT_EQ(d.childText(u"bonChoix"_s), QString::fromLatin1(bons[i]));
+    const auto forme = [&](int id) {
+        return test::FormeDevoir{avecQuestionB.contains(id), id != 5, avecReponseC.contains(id)};
+    };
+    const auto devoir = [&](int id, const XmlElement& d) {
+        EXPECT_EQ(d.childText(u"bonChoix"_s), QString::fromLatin1(bons[id - 1]));
         // The no-break spaces: before the question mark of questions 6 and 8,
         // inside the explanation of 8, nowhere else.
         for (int k = 0; k < d.childCount(); ++k) {
@@ -106,16 +84,11 @@ TEST(BanquePresenceEau, HasNineQuestionsInTheFormOfEveryBank)
             EXPECT_EQ(e.text().contains(QChar(0x00A0)), attendu) << e.name().toStdString();
         }
         if (id == 6 || id == 8) EXPECT_TRUE(d.childText(u"questionB"_s).endsWith(QString(QChar(0x00A0)) + u"?"_s));
-        const std::pair<const char*, int> limites[] = {{"questionA", 108}, {"questionB", 91}, {"option1", 81},
-                                                       {"option2", 81}, {"option3", 81}, {"option4", 81},
-                                                       {"reponseA", 160}, {"reponseB", 160}, {"reponseC", 160}};
-        for (const auto& [nom, longueur] : limites) {
-            const QString t = d.childText(QString::fromLatin1(nom));
-            EXPECT_LE(t.size(), longueur) << nom;
-            EXPECT_FALSE(t.contains(QLatin1Char('\n'))) << nom;
-            EXPECT_FALSE(t.contains(u" ?"_s) || t.contains(u" :"_s)) << nom;
-        }
-    }
+    };
+    const auto champ = [](int, const QString& nom, const QString& t) {
+        EXPECT_FALSE(t.contains(u" ?"_s) || t.contains(u" :"_s)) << nom.toStdString();
+    };
+    test::verifierDevoirs(lireBanque(), kBanque, 9, forme, devoir, champ);
 }
 
 TEST_F(PresenceEau, EveryQuestionFitsTheQuizScreen)

@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 #include "framework/quiz/BanqueQuestions.h"
 #include "framework/quiz/MoteurQuestions.h"
@@ -142,13 +143,16 @@ struct FormeDevoir {
 // A bank of `nombre` questions as the quiz reads it: the root `ph`, each a
 // `devoir` numbered in order with its fields in their order (the optional
 // ones as `forme` says), "Je ne sais pas" as its fifth option, and each field
-// a single line within the longest lengths any bank has. `devoir` checks more
-// of each question, `champ` more of each of those fields.
+// a single line within the longest lengths any bank has, its right answer one
+// of the four options (each gathered in `bonsChoix`). `devoir` checks more of
+// each question, `champ` more of each of those fields.
 inline void verifierDevoirs(const QString& texte, const QString& chemin, int nombre,
                             const std::function<FormeDevoir(int id)>& forme,
                             const std::function<void(int id, const XmlElement&)>& devoir,
-                            const std::function<void(int id, const QString& nom, const QString&)>& champ)
+                            const std::function<void(int id, const QString& nom, const QString&)>& champ,
+                            std::set<QString>* bonsChoix = nullptr)
 {
+    const QRegularExpression unAQuatre(QStringLiteral("^[1-4]$"));
     ASSERT_FALSE(texte.isEmpty());
     XmlDocument doc;
     ASSERT_TRUE(doc.parse(texte, chemin));
@@ -172,6 +176,9 @@ inline void verifierDevoirs(const QString& texte, const QString& chemin, int nom
         for (int k = 0; k < d.childCount(); ++k) lus << d.child(k).name();
         EXPECT_EQ(lus, attendus);
         EXPECT_EQ(d.childText(QStringLiteral("option5")), QStringLiteral("Je ne sais pas"));
+        const QString bon = d.childText(QStringLiteral("bonChoix"));
+        EXPECT_TRUE(unAQuatre.match(bon).hasMatch()) << bon.toStdString();
+        if (bonsChoix) bonsChoix->insert(bon);
         if (devoir) devoir(id, d);
         const std::pair<const char*, int> limites[] = {{"questionA", 108}, {"questionB", 91}, {"option1", 81},
                                                        {"option2", 81},    {"option3", 81},   {"option4", 81},

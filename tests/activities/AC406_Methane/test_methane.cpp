@@ -2,16 +2,12 @@
 // hold the lines they are written for and none wraps in its field; its
 // question bank has the form of every bank, with this activity's elements.
 #include <gtest/gtest.h>
-#include <QFile>
-#include <QRegularExpression>
 #include <QStringList>
 #include <map>
 #include <memory>
 #include <set>
 #include "activities/AC406_Methane/AC406_Methane.h"
 #include "framework/quiz/MoteurQuestions.h"
-#include "platform/Files.h"
-#include "platform/Xml.h"
 #include "tests/support/ActiviteEnTest.h"
 #include "tests/support/Lignes.h"
 #include "tests/support/Verifications.h"
@@ -73,16 +69,11 @@ QString lireBanque() { return test::lireFichier(kBanque); }
 TEST(BanqueMethane, HasThirteenQuestionsInTheFormOfEveryBank)
 {
     std::set<QString> bonsChoix;
-    const auto devoir = [&](int, const XmlElement& d) {
-        const QString bon = d.childText(u"bonChoix"_s);
-        EXPECT_TRUE(QRegularExpression(u"^[1-4]$"_s).match(bon).hasMatch()) << bon.toStdString();
-        bonsChoix.insert(bon);
-    };
     // No no-break space in this bank.
     const auto champ = [](int, const QString& nom, const QString& t) {
         EXPECT_FALSE(t.contains(QChar(0x00A0))) << nom.toStdString();
     };
-    test::verifierDevoirs(lireBanque(), kBanque, 13, formeDe, devoir, champ);
+    test::verifierDevoirs(lireBanque(), kBanque, 13, formeDe, {}, champ, &bonsChoix);
     EXPECT_EQ(bonsChoix.size(), 4u) << "the right answer is not always in the same place";
 }
 

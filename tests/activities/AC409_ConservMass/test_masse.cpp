@@ -4,8 +4,6 @@
 // reads as each screen writes it; the dissolution screen keeps the stacking
 // in range and counts its strokes from its set-up.
 #include <gtest/gtest.h>
-#include <QFile>
-#include <QRegularExpression>
 #include <QStringList>
 #include <map>
 #include <set>
@@ -14,7 +12,6 @@
 #include "activities/AC409_ConservMass/Classes.h"
 #include "activities/AC409_ConservMass/EcranDissolution.h"
 #include "framework/quiz/MoteurQuestions.h"
-#include "platform/Files.h"
 #include "platform/Xml.h"
 #include "tests/support/ActiviteEnTest.h"
 #include "tests/support/Lignes.h"
@@ -121,9 +118,6 @@ TEST(BanqueMasse, HasTenQuestionsInTheFormOfEveryBank)
     std::set<QString> bonsChoix;
     int espacesInsecables = 0;
     const auto devoir = [&](int, const XmlElement& d) {
-        const QString bon = d.childText(u"bonChoix"_s);
-        EXPECT_TRUE(QRegularExpression(u"^[1-4]$"_s).match(bon).hasMatch()) << bon.toStdString();
-        bonsChoix.insert(bon);
         // Four different options.
         std::set<QString> options;
         for (int k = 1; k <= 4; ++k) options.insert(d.childText(u"option%1"_s.arg(k)));
@@ -134,7 +128,7 @@ TEST(BanqueMasse, HasTenQuestionsInTheFormOfEveryBank)
         EXPECT_FALSE(t.contains(u" :"_s) || t.contains(u" ?"_s)) << nom.toStdString();
         espacesInsecables += static_cast<int>(t.count(QChar(0x00A0)));
     };
-    test::verifierDevoirs(lireBanque(), kBanque, 10, formeDe, devoir, champ);
+    test::verifierDevoirs(lireBanque(), kBanque, 10, formeDe, devoir, champ, &bonsChoix);
     EXPECT_EQ(bonsChoix.size(), 4u) << "the right answer is not always in the same place";
     EXPECT_GT(espacesInsecables, 0);
 }

@@ -5,8 +5,6 @@
 // screens 3 and 4 stays in range; the pipette hand carried from screen 3 has
 // screen 4's handlers only.
 #include <gtest/gtest.h>
-#include <QFile>
-#include <QRegularExpression>
 #include <map>
 #include <set>
 #include "activities/AC502_PresencEau/EcranLiquides.h"
@@ -15,7 +13,6 @@
 #include "activities/AC502_PresencEau/PresencEau.h"
 #include "framework/quiz/MoteurQuestions.h"
 #include "framework/shell/Empilement.h"
-#include "platform/Files.h"
 #include "platform/Xml.h"
 #include "tests/support/ActiviteEnTest.h"
 #include "tests/support/Lignes.h"

@@ -5,7 +5,6 @@
 // its question bank.
 #include <gtest/gtest.h>
 #include <QFile>
-#include <QXmlStreamReader>
 #include <map>
 #include <set>
 #include <vector>

@@ -3,7 +3,6 @@
 // form of its question bank.
 #include <gtest/gtest.h>
 #include <QFile>
-#include <QXmlStreamReader>
 #include <cmath>
 #include <map>
 #include <memory>

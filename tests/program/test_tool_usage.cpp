@@ -50,7 +50,10 @@ TEST(ToolUsage, HelpAndMisplacedOptionsPrintTheUsage)
         EXPECT_EQ(p.exitCode(), a.code) << quoi.toStdString();
         const QString sortie = QString::fromUtf8(p.readAllStandardOutput());
         const QString erreurs = QString::fromUtf8(p.readAllStandardError());
-        EXPECT_TRUE((a.surSortie ? sortie : erreurs).startsWith(QStringLiteral("usage: %1 ").arg(QLatin1String(a.outil))))
+        // The usage begins a line (Qt may warn about its environment before it).
+        const QString usage = QStringLiteral("usage: %1 ").arg(QLatin1String(a.outil));
+        const QString flux = a.surSortie ? sortie : erreurs;
+        EXPECT_TRUE(flux.startsWith(usage) || flux.contains(QLatin1Char('\n') + usage))
             << quoi.toStdString() << "\n" << sortie.toStdString() << erreurs.toStdString();
         EXPECT_FALSE(erreurs.contains(QLatin1String("cannot load module")) || erreurs.contains(QLatin1String("did not load")))
             << quoi.toStdString();

@@ -118,6 +118,7 @@ const std::vector<Cle>& clesCourbe()
 std::string plage(const Cle& c)
 {
     std::ostringstream o;
+    o.precision(12);
     o << (c.sorte == Cle::Entier ? "a whole number from " : c.sorte == Cle::Liste ? "numbers separated by commas, each from "
                                                                                   : "a number from ")
       << c.min << " to " << c.max;

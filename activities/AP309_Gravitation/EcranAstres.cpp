@@ -1,7 +1,6 @@
 #include "activities/AP309_Gravitation/EcranAstres.h"
 #include <QPointF>
 #include "activities/AP309_Gravitation/Astres.h"
-#include "activities/AP309_Gravitation/Verrous.h"
 #include "framework/shell/CoquilleActivite.h"
 
 using namespace lab;
@@ -36,7 +35,7 @@ void jouer(const PropRef& p)
 
 }
 
-EcranAstres::EcranAstres(CoquilleActivite& a) : Ecran(a), regle_(regle({.chemin = u"regle5"_s}))
+EcranAstres::EcranAstres(CoquilleActivite& a) : EcranRegle(a)
 {
     description.avecReset = false;
     description.texteBulle = {u"definition50"_s};
@@ -48,6 +47,7 @@ void EcranAstres::initialiserImg()
     restaurer({"boum", "anim51", "anim52", "anim53", "anim54", "anim55", "systSol"});
     lignes("message500", "message501", vide, "message96");
     etape = 0;
+    etapeVue();
     ctrl1 = false;
     verrouiller(regle_, 0);
 }
@@ -73,8 +73,9 @@ void EcranAstres::boum(bool montre, double x, double y)
 
 void EcranAstres::actualiserImg(Event&)
 {
+    suivreEtape();
     // At step 5 the last button waits for the release of the fifth.
-    verrouiller(regle_, etape == 5 && !regle_.relache(5) ? 4 : static_cast<int>(etape));
+    verrouiller(regle_, etape == 5 && tenu(5) ? 4 : static_cast<int>(etape));
     if (etape != 3 && etape != 5) boum(false);
     // The animations of the pictures not shown wait where they are.
     if (etape != 1) mainFronde_()->stop();
@@ -121,7 +122,7 @@ void EcranAstres::fronde()
 {
     for (const PropEcran* p : {&rectiligne_, &circulaire_, &force1_, &etiq1_, &etiq2_}) montrerSi(*p, false);
     PropRef main = mainFronde_();
-    if (!regle_.relache(1)) {
+    if (tenu(1)) {
         // Held: the sling whirls in the hand, its button offered.
         arreterSur(fronde_, 1);
         montrerSi(fronde_, false);
@@ -158,7 +159,7 @@ void EcranAstres::asteroide()
 {
     auto* passage = anim53_()->behaviourAs<PassageAsteroid>();
     if (!passage) return;
-    if (!regle_.relache(3)) {
+    if (tenu(3)) {
         passage->noCurseur = 0;
         for (const PropEcran* a : {&aster1_, &aster2_, &aster3_}) arreterSur(*a, 1);
     } else {
@@ -187,7 +188,7 @@ void EcranAstres::canon()
     auto* simulation = anim55_()->behaviourAs<SimulationCanon>();
     if (!simulation) return;
     PropRef c = canon_();
-    if (!regle_.relache(5)) {
+    if (tenu(5)) {
         simulation->noCurseur = 0;
         arreterSur(canon_, 1);
     } else {

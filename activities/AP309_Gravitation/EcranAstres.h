@@ -4,11 +4,11 @@
 // go (1) and its force and paths (2), an asteroid passing the Earth at three
 // distances (3), the Moon held on its path (4), the cannon's three shots (5),
 // the solar system (6). Each step unlocks the next ruler button only.
-#include "framework/shell/Ecran.h"
+#include "activities/AP309_Gravitation/Verrous.h"
 
 namespace ap309 {
 
-class EcranAstres : public lab::fw::Ecran {
+class EcranAstres : public EcranRegle {
 public:
     explicit EcranAstres(lab::fw::CoquilleActivite& a);
     void initialiserImg() override;
@@ -34,7 +34,6 @@ private:
     // The burst on frame 10 at (x, y), or on frame 1.
     void boum(bool montre, double x = 0, double y = 0);
 
-    lab::fw::Regle& regle_;
     lab::fw::PropEcran anim51_{*this, QStringLiteral("anim51")};
     lab::fw::PropEcran anim52_{*this, QStringLiteral("anim52")};
     lab::fw::PropEcran anim53_{*this, QStringLiteral("anim53")};

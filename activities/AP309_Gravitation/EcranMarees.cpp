@@ -41,7 +41,7 @@ void poserFleche(const PropEcran& f, double x, double y, double rotation, double
 
 }
 
-EcranMarees::EcranMarees(CoquilleActivite& a) : Ecran(a), regle_(regle({.chemin = u"regle5"_s}))
+EcranMarees::EcranMarees(CoquilleActivite& a) : EcranRegle(a)
 {
     description.avecReset = false;
     description.etiquetteSuite = u"Répondre aux questions"_s;
@@ -74,6 +74,7 @@ void EcranMarees::initialiserImg()
     restaurer({"anim70", "glissLune", "animBeaudruche", "grandesMarees"});
     lignes("message700", "message701", vide, vide);
     etape = 0;
+    etapeVue();
     ctrl1 = ctrl2 = ctrl3 = ctrl4 = false;
 }
 
@@ -86,6 +87,7 @@ void EcranMarees::masquerAnimation(Event&)
 
 void EcranMarees::actualiserImg(Event&)
 {
+    suivreEtape();
     if (etape != 2) grandesMarees_()->stop();
     if (etape == 0) {
         lignes("message700", vide, "message701", "message96");
@@ -107,7 +109,7 @@ void EcranMarees::lune()
     ecrireSi(etiquette2_, kMareeBasse);
     const auto* rail = glissLune_()->behaviourAs<LuneGlisse>();
     const unsigned k = rail ? rail->k : 0;
-    if (!regle_.relache(1)) {
+    if (tenu(1)) {
         // Held: the Moon far away, the oceans even.
         if (lune_()->x() != LuneGlisse::kXLoin) lune_()->setX(LuneGlisse::kXLoin);
         montrerSi(beaudruche_, false);
@@ -155,7 +157,7 @@ void EcranMarees::rotation()
     if (n == 2) ctrl2 = true;
     if (n == 3) ctrl3 = true;
     if (n == 4) ctrl4 = true;
-    if (!regle_.relache(2)) grandesMarees_()->gotoAndPlay(1);
+    if (tenu(2)) grandesMarees_()->gotoAndPlay(1);
 }
 
 }

@@ -5,11 +5,11 @@
 // Moon turning round the Earth, held in line with the Sun or across it by
 // four buttons (2). No button is ever dimmed.
 #include <QRectF>
-#include "framework/shell/Ecran.h"
+#include "activities/AP309_Gravitation/Verrous.h"
 
 namespace ap309 {
 
-class EcranMarees : public lab::fw::Ecran {
+class EcranMarees : public EcranRegle {
 public:
     explicit EcranMarees(lab::fw::CoquilleActivite& a);
     void initialiserImg() override;
@@ -35,7 +35,6 @@ private:
     void rotation();
     bool analogieOuverte() const;
 
-    lab::fw::Regle& regle_;
     lab::fw::PropEcran anim70_{*this, QStringLiteral("anim70")};
     lab::fw::PropEcran glissLune_{*this, QStringLiteral("glissLune")};
     lab::fw::PropEcran lune_{*this, QStringLiteral("glissLune.lune")};

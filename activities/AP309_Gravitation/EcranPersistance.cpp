@@ -1,6 +1,5 @@
 #include "activities/AP309_Gravitation/EcranPersistance.h"
 #include "activities/AP309_Gravitation/Astres.h"
-#include "activities/AP309_Gravitation/Verrous.h"
 #include "framework/shell/CoquilleActivite.h"
 
 using namespace lab;
@@ -35,7 +34,7 @@ void jouer(const PropEcran& p)
 
 }
 
-EcranPersistance::EcranPersistance(CoquilleActivite& a) : Ecran(a), regle_(regle({.chemin = u"regle5"_s}))
+EcranPersistance::EcranPersistance(CoquilleActivite& a) : EcranRegle(a)
 {
     description.avecReset = false;
     description.texteBulle = {u"definition60"_s, u"definition61"_s, u"definition62"_s};
@@ -50,6 +49,7 @@ void EcranPersistance::initialiserImg()
     anim601_()->play();
     lignes("message600", "message601", "message602", "message96");
     etape = 0;
+    etapeVue();
     if (PropRef b = regle_.bouton(0))
         if (auto* bt = b->behaviourAs<BtRegle>()) bt->ctrlUP = true;
     regle_.remettre();
@@ -77,12 +77,13 @@ void EcranPersistance::seulement(const PropEcran& image)
 
 void EcranPersistance::actualiserImg(Event&)
 {
+    suivreEtape();
     verrouiller(regle_, static_cast<int>(etape));
     if (etape != 0) anim601_()->stop();
 
     if (etape == 0) {
         // Each press of its button starts the screen again, once.
-        if (!regle_.relache(0)) initialiserImg();
+        if (tenu(0)) initialiserImg();
         lignes("message600", "message601", "message602", "message96");
         for (const PropEcran* p : {&paillasse_, &mainPousse_, &anim63_}) montrerSi(*p, false);
         montrerSi(anim601_, true);
@@ -111,7 +112,7 @@ void EcranPersistance::actualiserImg(Event&)
         if (anim602_()->x() != kXPlanete || anim602_()->y() != kYPlanete) anim602_()->setPosition(kXPlanete, kYPlanete);
         aLImage(paillasse_, 2);
         PropRef planete = rotationPlanet_();
-        if (!regle_.relache(5)) {
+        if (tenu(5)) {
             jouer(rotationPlanet_);
         } else if (planete->currentFrame() == RotationPlanet::kDepart) {
             // The air slows it: it leaves its lap, always at the same point.
@@ -134,7 +135,7 @@ void EcranPersistance::banc(int k)
     } else {
         lignes(vide, "message65", "message66", garder);
     }
-    if (!regle_.relache(k)) {
+    if (tenu(k)) {
         // Held: the ball waits at its start.
         aLImage(paillasse0_, 1);
         aLImage(bille_, 1);

@@ -5,11 +5,11 @@
 // smooth one (2), friction (3), the planet circling in a vacuum (4) and,
 // with air, falling into the Sun (5). Each step unlocks the next ruler
 // button only; the button of step 0 starts the screen again.
-#include "framework/shell/Ecran.h"
+#include "activities/AP309_Gravitation/Verrous.h"
 
 namespace ap309 {
 
-class EcranPersistance : public lab::fw::Ecran {
+class EcranPersistance : public EcranRegle {
 public:
     explicit EcranPersistance(lab::fw::CoquilleActivite& a);
     void initialiserImg() override;
@@ -26,7 +26,6 @@ private:
     // Steps 3 to 5: the pictures shown, the others hidden.
     void seulement(const lab::fw::PropEcran& image);
 
-    lab::fw::Regle& regle_;
     lab::fw::PropEcran anim601_{*this, QStringLiteral("anim601")};
     lab::fw::PropEcran anim602_{*this, QStringLiteral("anim602")};
     lab::fw::PropEcran rotationPlanet_{*this, QStringLiteral("anim602.rotationPlanet")};

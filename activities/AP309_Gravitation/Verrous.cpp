@@ -1,5 +1,7 @@
 #include "activities/AP309_Gravitation/Verrous.h"
 
+using namespace Qt::StringLiterals;
+
 namespace ap309 {
 
 void verrouiller(const lab::fw::Regle& regle, int s)
@@ -12,6 +14,14 @@ void verrouiller(const lab::fw::Regle& regle, int s)
         if (b->mouseEnabled() != vivant) b->setMouseEnabled(vivant);
         if (b->alpha() != alpha) b->setAlpha(alpha);
     }
+}
+
+EcranRegle::EcranRegle(lab::fw::CoquilleActivite& a) : Ecran(a), regle_(regle({.chemin = u"regle5"_s})) {}
+
+void EcranRegle::suivreEtape()
+{
+    nouvelle_ = etape != vue_;
+    vue_ = etape;
 }
 
 }

@@ -152,10 +152,14 @@ void LuneGlisse::modifierEpaisseurMer(Event&)
 
 Beaudruche::Beaudruche(Prop& p) : MainAnimee(p)
 {
-    sur(1, [this] { enfant(u"bt_Pourquoi"_s)->on(EventType::Click, this, &Beaudruche::allerImg2); });
+    sur(1, [this] {
+        enfant(u"bt_Pourquoi"_s)->on(EventType::Click, this, &Beaudruche::allerImg2);
+        enfant(u"mainTire"_s)->setVisible(false);
+    });
     sur(2, [this] {
         prop().stop();
         PropRef main = enfant(u"mainTire"_s);
+        main->setVisible(true);
         main->setPosition(kXGuide, kYGuide);
         main->gotoAndStop(1);
         envoyer(u"ballon"_s, 1);

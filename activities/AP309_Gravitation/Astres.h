@@ -126,7 +126,7 @@ private:
 
 // The balloon analogy: frame 1 the button `bt_Pourquoi`, whose click opens
 // frame 2: the balloon `ballon` (frames 1 to 20) and the hand `mainTire` that
-// pulls its string along x -36 to 4 at y -48.
+// pulls its string along x -36 to 4 at y -48 (hidden on frame 1).
 class Beaudruche : public lab::fw::MainAnimee {
 public:
     explicit Beaudruche(lab::Prop& p);

@@ -16,23 +16,6 @@ namespace {
 constexpr QPointF kImpactAsteroide{392, 350};
 constexpr QPointF kImpactNormal{428, 299};
 constexpr QPointF kImpactPuissant{478, 342};
-
-void montrerSi(const PropEcran& p, bool v)
-{
-    if (p()->visible() != v) p()->setVisible(v);
-}
-
-void arreterSur(const PropEcran& p, int image)
-{
-    PropRef q = p();
-    if (q->currentFrame() != image || q->isPlaying()) q->gotoAndStop(image);
-}
-
-void jouer(const PropRef& p)
-{
-    if (!p->isPlaying()) p->play();
-}
-
 }
 
 EcranAstres::EcranAstres(CoquilleActivite& a) : EcranRegle(a)
@@ -124,7 +107,7 @@ void EcranAstres::fronde()
     PropRef main = mainFronde_();
     if (tenu(1)) {
         // Held: the sling whirls in the hand, its button offered.
-        arreterSur(fronde_, 1);
+        aLImage(fronde_, 1);
         montrerSi(fronde_, false);
         ctrl1 = false;
         montrerSi(bouton_, true);
@@ -148,10 +131,10 @@ void EcranAstres::fronde()
 void EcranAstres::frondePose()
 {
     montrerSi(bouton_, false);
-    arreterSur(fronde_, 10);
+    aLImage(fronde_, 10);
     montrerSi(fronde_, true);
     montrerSi(force1_, true);
-    arreterSur(mainFronde_, 1);
+    aLImage(mainFronde_, 1);
     for (const PropEcran* p : {&rectiligne_, &circulaire_, &etiq1_, &etiq2_}) montrerSi(*p, true);
 }
 
@@ -161,7 +144,7 @@ void EcranAstres::asteroide()
     if (!passage) return;
     if (tenu(3)) {
         passage->noCurseur = 0;
-        for (const PropEcran* a : {&aster1_, &aster2_, &aster3_}) arreterSur(*a, 1);
+        for (const PropEcran* a : {&aster1_, &aster2_, &aster3_}) aLImage(*a, 1);
     } else {
         const unsigned n = passage->noCurseur;
         if (n == 1) lignes(garder, garder, vide, "message532");
@@ -173,13 +156,13 @@ void EcranAstres::asteroide()
 
 void EcranAstres::terreLune()
 {
-    arreterSur(terre_, 1);
-    arreterSur(orbiteLune_, kImageOrbite);
+    aLImage(terre_, 1);
+    aLImage(orbiteLune_, kImageOrbite);
     montrerSi(vecteur1_, false);
     montrerSi(vecteur2_, true);
-    arreterSur(lettre1_, 1);
+    aLImage(lettre1_, 1);
     montrerSi(lettre1_, false);
-    arreterSur(lettre2_, 3);
+    aLImage(lettre2_, 3);
     montrerSi(lettre2_, true);
 }
 
@@ -190,7 +173,7 @@ void EcranAstres::canon()
     PropRef c = canon_();
     if (tenu(5)) {
         simulation->noCurseur = 0;
-        arreterSur(canon_, 1);
+        aLImage(canon_, 1);
     } else {
         const unsigned n = simulation->noCurseur;
         if (n == 1) lignes(vide, "message552", vide, vide);

@@ -13,20 +13,9 @@ namespace {
 const QString kMareeHaute = u"Marée haute"_s;
 const QString kMareeBasse = u"Marée basse"_s;
 
-void montrerSi(const PropEcran& p, bool v)
-{
-    if (p()->visible() != v) p()->setVisible(v);
-}
-
 void ecrireSi(const PropEcran& p, const QString& t)
 {
     if (p()->text() != t) p()->setText(t);
-}
-
-void aLImage(const PropEcran& p, int image)
-{
-    PropRef q = p();
-    if (q->currentFrame() != image || q->isPlaying()) q->gotoAndStop(image);
 }
 
 // An arrow from the Earth's centre: its place, direction and size.

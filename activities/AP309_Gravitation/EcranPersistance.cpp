@@ -10,28 +10,9 @@ namespace ap309 {
 
 namespace {
 
-// The Sun and the planet beside the pitch at step 0, alone from step 4.
-constexpr double kXPlanete0 = 306;
-constexpr double kYPlanete0 = 204;
+// The Sun and the planet alone, from step 4.
 constexpr double kXPlanete = 176;
 constexpr double kYPlanete = 200;
-
-void montrerSi(const PropEcran& p, bool v)
-{
-    if (p()->visible() != v) p()->setVisible(v);
-}
-
-void aLImage(const PropEcran& p, int image)
-{
-    PropRef q = p();
-    if (q->currentFrame() != image || q->isPlaying()) q->gotoAndStop(image);
-}
-
-void jouer(const PropEcran& p)
-{
-    if (!p()->isPlaying()) p()->play();
-}
-
 }
 
 EcranPersistance::EcranPersistance(CoquilleActivite& a) : EcranRegle(a)
@@ -88,7 +69,7 @@ void EcranPersistance::actualiserImg(Event&)
         for (const PropEcran* p : {&paillasse_, &mainPousse_, &anim63_}) montrerSi(*p, false);
         montrerSi(anim601_, true);
         montrerSi(anim602_, true);
-        jouer(rotationPlanet_);
+        jouer(rotationPlanet_());
         PropRef foot = anim601_();
         if (foot->currentFrame() == foot->totalFrames()) foot->stop();
     }
@@ -104,7 +85,7 @@ void EcranPersistance::actualiserImg(Event&)
         seulement(anim602_);
         if (anim602_()->x() != kXPlanete || anim602_()->y() != kYPlanete) anim602_()->setPosition(kXPlanete, kYPlanete);
         aLImage(paillasse_, 2);
-        jouer(rotationPlanet_);
+        jouer(rotationPlanet_());
     }
     if (etape == 5) {
         lignes("message640", vide, "message651", garder);
@@ -113,7 +94,7 @@ void EcranPersistance::actualiserImg(Event&)
         aLImage(paillasse_, 2);
         PropRef planete = rotationPlanet_();
         if (tenu(5)) {
-            jouer(rotationPlanet_);
+            jouer(rotationPlanet_());
         } else if (planete->currentFrame() == RotationPlanet::kDepart) {
             // The air slows it: it leaves its lap, always at the same point.
             planete->gotoAndPlay(RotationPlanet::kChute);

@@ -16,6 +16,22 @@ void verrouiller(const lab::fw::Regle& regle, int s)
     }
 }
 
+void montrerSi(const lab::fw::PropEcran& p, bool v)
+{
+    if (p()->visible() != v) p()->setVisible(v);
+}
+
+void aLImage(const lab::fw::PropEcran& p, int image)
+{
+    const lab::PropRef& q = p();
+    if (q->currentFrame() != image || q->isPlaying()) q->gotoAndStop(image);
+}
+
+void jouer(const lab::PropRef& p)
+{
+    if (!p->isPlaying()) p->play();
+}
+
 EcranRegle::EcranRegle(lab::fw::CoquilleActivite& a) : Ecran(a), regle_(regle({.chemin = u"regle5"_s})) {}
 
 void EcranRegle::suivreEtape()

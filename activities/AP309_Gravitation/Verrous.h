@@ -12,6 +12,13 @@ namespace ap309 {
 // it unlocks. Written only where they differ, on every tick.
 void verrouiller(const lab::fw::Regle& regle, int s);
 
+// Written only where they differ, so that a steady tick changes nothing.
+void montrerSi(const lab::fw::PropEcran& p, bool v);
+// On that frame, stopped.
+void aLImage(const lab::fw::PropEcran& p, int image);
+// Playing on from where it stands.
+void jouer(const lab::PropRef& p);
+
 class EcranRegle : public lab::fw::Ecran {
 protected:
     explicit EcranRegle(lab::fw::CoquilleActivite& a);

@@ -100,7 +100,7 @@ drag_until 414 372 454 372 20 e2e-grav-52.png 400 372 '#e63978'
 click 640 346
 to 380 500
 xdotool mousedown 1
-await 10 e2e-grav-53.png 336 330 '#ffd166'
+await 10 e2e-grav-53.png 340 330 '#ffd166'
 drop
 to 380 580
 

@@ -64,7 +64,7 @@ await 30 e2e-grav-30.png 475 340 '#ffd23f'
 click 640 304
 await 10 e2e-grav-31.png 450 470 '#e3ecfb'
 click 490 460
-await 10 e2e-grav-32.png 566 270 '#8d99a6'
+await 10 e2e-grav-32.png 544 270 '#8d99a6'
 # Step 3, "Trop près": the burst on the Earth.
 click 640 346
 click 640 388

@@ -1,8 +1,11 @@
 #include "activities/AP309_Gravitation/AP309_Gravitation.h"
 #include <memory>
+#include "activities/AP309_Gravitation/Astres.h"
+#include "activities/AP309_Gravitation/EcranAstres.h"
 #include "activities/AP309_Gravitation/EcranInteraction.h"
+#include "activities/AP309_Gravitation/EcranMarees.h"
+#include "activities/AP309_Gravitation/EcranPersistance.h"
 #include "activities/AP309_Gravitation/EcranPotences.h"
-#include "activities/AP309_Gravitation/EcransSuite.h"
 #include "framework/controls/ActionsImage.h"
 #include "framework/controls/Classes.h"
 
@@ -31,6 +34,7 @@ void definirClasses(Scope& scope)
         ActionsParImage{{1, {allerA(u"bille0"_s, 1), montrer(u"doigts"_s)}},
                         {10, {allerA(u"bille0"_s, 2), cacher(u"doigts"_s)}}});
     scope.defineClass(u"mainBilleTombe"_s, fabrique<ActionsAuxImages>(mainBille));
+    definirClassesAstres(scope);
 }
 
 }

@@ -19,7 +19,7 @@ const TexteNumerote kTextes[] = {
     {"message12", "- mesurer la vitesse du son dans l'air\u00A0;"},
     {"message13", "- mesurer la vitesse du son dans un solide\u00A0;"},
     {"message14", "- comparer la vitesse du son dans les gaz, les liquides et les solides,\n"
-                  "  et l'expliquer par la disposition des molécules\u00A0;"},
+                  "et l'expliquer par la disposition des molécules\u00A0;"},
     {"message15", "- enfin, tester tes connaissances."},
 
     // screen 2: speed and its units
@@ -38,7 +38,7 @@ const TexteNumerote kTextes[] = {
     {"message35", "1) Quelle est la distance d entre les deux capteurs\u00A0?"},
     {"message36", "2) Quelle est la durée t écoulée entre les deux signaux\u00A0?"},
     {"message37", "3) Convertis la distance en mètres et la durée en secondes."},
-    {"message38", "4) Calcule la vitesse du son dans l'air\n    avec la relation v = d / t (en m/s)."},
+    {"message38", "4) Calcule la vitesse du son dans l'air\navec la relation v = d / t (en m/s)."},
     {"definition30", "La vitesse se calcule avec la relation v = d / t,\navec d en mètres (m) et t en secondes (s)."},
     {"definition31", "Dans l'air, le son se propage à 340\u00A0m/s."},
     {"message40", "On cherche la vitesse du son dans un corps solide\u00A0: le bois."},
@@ -46,7 +46,7 @@ const TexteNumerote kTextes[] = {
     {"message42", "Ces capteurs sont reliés à un ordinateur."},
     {"message43", "Note la distance qui sépare les 2 capteurs,\npuis à l'aide du clavier, lance le logiciel d'acquisition."},
     {"message44", "Donne 2 coups de crayon sur l'extrémité de la règle."},
-    {"message48", "4) Calcule la vitesse du son dans le bois\n    avec la relation v = d / t (en m/s)."},
+    {"message48", "4) Calcule la vitesse du son dans le bois\navec la relation v = d / t (en m/s)."},
     {"definition40", "Dans le bois de pin, le son se propage à environ 3\u00A0330\u00A0m/s."},
     {"definition41", "C'est environ 10 fois plus rapide que dans l'air."},
 

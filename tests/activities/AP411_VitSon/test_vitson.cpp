@@ -259,3 +259,10 @@ TEST_F(VitSon, TheQuizPicturesOfQuestions5And9ShowTheirReadOuts)
         aller(1);
     }
 }
+
+// Each question of the bank on the quiz screen: its question on one or two
+// lines, each option on one, each line of its explanation on one.
+TEST_F(VitSon, EveryQuestionFitsTheQuizScreen)
+{
+    test::verifierQuestionsDansQuiz(*act, kit, 11, 1, 2, 1);
+}

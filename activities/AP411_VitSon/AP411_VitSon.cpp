@@ -1,7 +1,9 @@
 #include "activities/AP411_VitSon/AP411_VitSon.h"
 #include "activities/AP411_VitSon/EcranMesure.h"
 #include "activities/AP411_VitSon/EcranVitesse.h"
-#include "activities/AP411_VitSon/EcransEtats.h"
+#include "activities/AP411_VitSon/EcranModeles.h"
+#include "activities/AP411_VitSon/EcranPodium.h"
+#include "activities/AP411_VitSon/Modeles.h"
 #include "activities/AP411_VitSon/Sources.h"
 #include "framework/controls/Classes.h"
 
@@ -42,6 +44,9 @@ void definirClasses(Scope& scope)
 {
     scope.defineClass(u"bravo2"_s, fabrique<Bravo2>());
     scope.defineClass(u"mainCrayon"_s, fabrique<MainCrayon>());
+    scope.defineClass(u"agitmoleculaireGaz"_s, fabrique<AgitationMoleculaire>(kModeleGaz));
+    scope.defineClass(u"agitmoleculaireEau"_s, fabrique<AgitationMoleculaire>(kModeleLiquide));
+    scope.defineClass(u"tableMassVol"_s, fabrique<TableMassVol>());
 }
 
 }

@@ -76,9 +76,12 @@ bool Presenter::refresh(QSize size)
     // What lies off the frame is never drawn: a long arm reaching in from
     // off the stage damages only what it covers on it.
     QRegion damage = collectDamage(toDevice) & whole;
-    // Many small pieces or most of the frame: drawing it all is as cheap.
-    if (full || damage.rectCount() > 24 || damage.boundingRect().width() * damage.boundingRect().height() > whole.width() * whole.height() / 2)
+    // Most of the frame: drawing it all is as cheap. Many small pieces (a
+    // hundred molecules in their box): the one rectangle round them.
+    if (full || damage.boundingRect().width() * damage.boundingRect().height() > whole.width() * whole.height() / 2)
         damage = QRegion(whole);
+    else if (damage.rectCount() > 24)
+        damage = QRegion(damage.boundingRect());
     damage_ = damage;
     if (damage.isEmpty()) return false;
     QPainter p(&frame_);

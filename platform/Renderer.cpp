@@ -130,8 +130,13 @@ void Renderer::drawArt(QPainter& g, const Item& it, const QTransform& t, double 
         g.setTransform(QTransform());
         g.drawImage(QPointF(std::round(m.dx()), std::round(m.dy())), r.image);
     } else {
+        // The raster's border is transparent padding: its edges need no
+        // antialiasing, which would take Qt's slow path for each rotated image.
+        const bool aa = g.testRenderHint(QPainter::Antialiasing);
+        if (aa) g.setRenderHint(QPainter::Antialiasing, false);
         g.setTransform(m);
         g.drawImage(QPointF(0, 0), r.image);
+        if (aa) g.setRenderHint(QPainter::Antialiasing, true);
     }
 }
 

@@ -225,12 +225,17 @@ inline std::map<QString, QString> textesNumerotes(const fw::CoquilleActivite& ac
 // before "!" or ";" (an activity specialises it).
 template <class A>
 inline const QStringList textesCites = {};
+// Texts an activity quotes exactly as they stand with an ordinary space
+// before any sign ("CHARGE ELECTRIQUE :"), exempt from the sign checks.
+template <class A>
+inline const QStringList textesCitesTels = {};
 
 // Every text shows whole where it is shown: a guidance text in the panel, a
 // definition in the open bubble. French typography: a no-break space before
 // ":" "?" "!" ";", never an ordinary one (but in the texts quoted as they
 // stand, for "!" and ";"), no double space, one kind of apostrophe throughout.
-inline void verifierTextes(fw::CoquilleActivite& act, TestKit& kit, const QStringList& cites = {})
+inline void verifierTextes(fw::CoquilleActivite& act, TestKit& kit, const QStringList& cites = {},
+                           const QStringList& citesTels = {})
 {
     PropRef panneau = kit.at(QStringLiteral("affichage"));
     ASSERT_TRUE(panneau);
@@ -243,7 +248,8 @@ inline void verifierTextes(fw::CoquilleActivite& act, TestKit& kit, const QStrin
             EXPECT_LE(panneau->textHeight(), panneau->textBox().height() + 0.5) << "cut in the panel: " << texte.toStdString();
         }
         for (const QString& signe : {QStringLiteral(":"), QStringLiteral("?"), QStringLiteral("!"), QStringLiteral(";")}) {
-            const bool cite = cites.contains(nom) && (signe == QStringLiteral("!") || signe == QStringLiteral(";"));
+            const bool cite = citesTels.contains(nom) ||
+                              (cites.contains(nom) && (signe == QStringLiteral("!") || signe == QStringLiteral(";")));
             if (cite) continue;
             // A sign named between double quotes (the button "?") is no punctuation.
             const QString ponctuation = QString(texte).remove(QLatin1Char('"') + signe + QLatin1Char('"'));
@@ -301,7 +307,12 @@ inline void verifierDisposition(fw::CoquilleActivite& act, TestKit& kit)
             const auto trouves = readOrPressedIn(*act.racine(), kSommaireCorner);
             EXPECT_TRUE(trouves.empty()) << describe(trouves).toStdString();
             if (!act.estEcranActivite(k)) return;
-            const QRectF lignes = drawnTextBox(*act.prop(QStringLiteral("affichage")));
+            QRectF lignes = drawnTextBox(*act.prop(QStringLiteral("affichage")));
+            // The second panel of the screens that write their lines there.
+            if (PropRef second = act.racine()->probe(QStringLiteral("affichage2")); second && isDrawn(*second)) {
+                const QRectF b = drawnTextBox(*second);
+                lignes = lignes.isEmpty() ? b : (b.isEmpty() ? lignes : lignes.united(b));
+            }
             // A backdrop (a band across the stage, the panel's own picture)
             // lies behind by design.
             for (const auto& c : act.racine()->children()) {

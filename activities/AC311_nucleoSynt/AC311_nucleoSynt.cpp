@@ -1,7 +1,8 @@
 #include "activities/AC311_nucleoSynt/AC311_nucleoSynt.h"
 #include "activities/AC311_nucleoSynt/EcranNoyau.h"
+#include "activities/AC311_nucleoSynt/EcranTableau.h"
 #include "activities/AC311_nucleoSynt/EcransAtome.h"
-#include "activities/AC311_nucleoSynt/EcransSuite.h"
+#include "activities/AC311_nucleoSynt/EcransEnergie.h"
 
 using namespace lab;
 using namespace lab::fw;

@@ -1,6 +1,7 @@
 #include "activities/AC311_nucleoSynt/Classes.h"
 #include <memory>
 #include "activities/AC311_nucleoSynt/AC311_nucleoSynt.h"
+#include "activities/AC311_nucleoSynt/Tableau.h"
 #include "framework/controls/ActionsImage.h"
 #include "framework/controls/Classes.h"
 #include "platform/Scope.h"
@@ -125,6 +126,17 @@ void definirClasses(Scope& scope)
     scope.defineClass(u"AtomNoyau"_s, fabrique<ActionsAuxImages>(atomNoyau));
 
     scope.defineClass(u"ATOME2"_s, fabrique<Atome2>());
+    scope.defineClass(u"mendeleiev"_s, fabrique<Mendeleiev>());
+
+    // One splitting nucleus: on frame 1 it stops, whole, with its two
+    // neutrons shown again (a chain hides them as each nucleus ends); the
+    // fragments glow on frame 29 and settle on frame 31.
+    const QStringList fragments = {u"noyauH"_s, u"noyauB"_s};
+    auto fission = std::make_shared<const ActionsParImage>(ActionsParImage{
+        {1, {agir([](Prop& base) { base.stop(); }), allerA(fragments, 1), montrer(QStringList{u"neutron1"_s, u"neutron2"_s})}},
+        {29, {allerA(fragments, 2)}},
+        {31, {allerA(fragments, 3)}}});
+    scope.defineClass(u"fission"_s, fabrique<ActionsAuxImages>(fission));
 }
 
 }

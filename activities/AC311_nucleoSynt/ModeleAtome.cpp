@@ -9,7 +9,7 @@ namespace ac311 {
 ModeleAtome::ModeleAtome(const Ecran& ecran, const QString& chemin)
     : atome_(ecran, chemin),
       charge_(ecran, chemin + u".charge"_s),
-      orbites_{{ecran, chemin + u".orbiteK"_s}, {ecran, chemin + u".orbiteL"_s}, {ecran, chemin + u".orbiteM"_s}}
+      orbites_{{ecran, chemin + u".orbites1"_s}, {ecran, chemin + u".orbites2"_s}, {ecran, chemin + u".orbites3"_s}}
 {
     g_.reserve(kElectrons);
     el_.reserve(kElectrons);
@@ -31,9 +31,8 @@ void ModeleAtome::montrer(int k) const
         g_[n - 1]()->setVisible(!arretes && n <= k);
         el_[n - 1]()->setVisible(arretes && n <= k);
     }
-    orbites_[0]()->setVisible(k >= 1);
-    orbites_[1]()->setVisible(k > 2);
-    orbites_[2]()->setVisible(k > 10);
+    const int pleines = k > 10 ? 3 : k > 2 ? 2 : 1;
+    for (int n = 0; n < 3; ++n) orbites_[n]()->setVisible(n + 1 == pleines);
 }
 
 void ModeleAtome::ecrireCharge(const QString& charge) const { ecrireTexte(charge_(), charge); }

@@ -19,7 +19,8 @@ public:
     // To frame `image`; nothing when it shows it already.
     void allerA(int image) const;
     // The first k electrons shown, of the set its frame shows, the others
-    // hidden, and the orbits they fill (2 on the first, 8 on the second).
+    // hidden, and the picture of the orbits they fill (2 on the first, 8 on
+    // the second).
     void montrer(int k) const;
     void ecrireCharge(const QString& charge) const;
     lab::PropRef electron(int n) const { return el_[n - 1](); }

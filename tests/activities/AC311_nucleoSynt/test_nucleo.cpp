@@ -220,3 +220,130 @@ TEST_F(Nucleo, TheOrbitingAtomAndTheHeldPauseAllocateNothing)
         EXPECT_EQ(allocationsAuRepos(), 0) << "screen 4, step " << k;
     }
 }
+
+// ---------------------------------------------------------------- part 2
+
+namespace {
+
+struct LigneTableau {
+    int z;
+    const char* symbole;
+    const char* nom;
+    int a;
+    int fond;
+};
+// The table as the lesson gives it: cobalt 59 before nickel 58, argon 40
+// before potassium 39, selenium 80 before bromine 79; "Bérylium" as written.
+const LigneTableau kLignes[] = {
+    {1, "H", "Hydrogène", 1, 2},    {2, "He", "Hélium", 4, 3},      {3, "Li", "Lithium", 7, 1},
+    {4, "Be", "Bérylium", 9, 1},    {5, "B", "Bore", 11, 2},        {6, "C", "Carbone", 12, 2},
+    {7, "N", "Azote", 14, 2},       {8, "O", "Oxygène", 16, 2},     {9, "F", "Fluor", 19, 2},
+    {10, "Ne", "Néon", 20, 3},      {11, "Na", "Sodium", 23, 1},    {12, "Mg", "Magnésium", 24, 1},
+    {13, "Al", "Aluminium", 27, 1}, {14, "Si", "Silicium", 28, 2},  {15, "P", "Phosphore", 31, 2},
+    {16, "S", "Soufre", 32, 2},     {17, "Cl", "Chlore", 35, 2},    {18, "Ar", "Argon", 40, 3},
+    {19, "K", "Potassium", 39, 1},  {20, "Ca", "Calcium", 40, 1},   {21, "Sc", "Scandium", 45, 1},
+    {22, "Ti", "Titane", 48, 1},    {23, "V", "Vanadium", 51, 1},   {24, "Cr", "Chrome", 52, 1},
+    {25, "Mn", "Manganèse", 55, 1}, {26, "Fe", "Fer", 56, 1},       {27, "Co", "Cobalt", 59, 1},
+    {28, "Ni", "Nickel", 58, 1},    {29, "Cu", "Cuivre", 63, 1},    {30, "Zn", "Zinc", 64, 1},
+    {31, "Ga", "Gallium", 69, 1},   {32, "Ge", "Germanium", 72, 1}, {33, "As", "Arsenic", 75, 2},
+    {34, "Se", "Sélénium", 80, 2},  {35, "Br", "Brome", 79, 2},     {36, "Kr", "Krypton", 84, 3},
+};
+
+}
+
+// Pressing each of the 36 tiles: it alone selected, the card with its symbol,
+// name, Z, A and background, the remark with A - Z neutrons and Z electrons.
+TEST_F(Nucleo, EveryTileOfTheTableFillsTheCardAndTheRemark)
+{
+    aller(5);
+    for (const LigneTableau& l : kLignes) {
+        SCOPED_TRACE(l.z);
+        const QString tuile = u"mendel.element%1"_s.arg(100 + l.z);
+        ASSERT_TRUE(kit.clickOn(tuile));
+        kit.ticks(1);
+        for (int z = 1; z <= 36; ++z)
+            EXPECT_EQ(at(u"mendel.element%1"_s.arg(100 + z))->currentFrame(), z == l.z ? 3 : 1) << z;
+        const QString nom = QString::fromUtf8(l.nom);
+        EXPECT_EQ(at(tuile + u".fond"_s)->currentFrame(), l.fond);
+        EXPECT_EQ(at(u"mendel.element0.symboleAtome"_s)->text(), QString::fromUtf8(l.symbole));
+        EXPECT_EQ(at(u"mendel.element0.nomAtome"_s)->text(), nom);
+        EXPECT_EQ(at(u"mendel.element0.zAtome"_s)->text(), QString::number(l.z));
+        EXPECT_EQ(at(u"mendel.element0.aAtome"_s)->text(), QString::number(l.a));
+        EXPECT_EQ(at(u"mendel.element0.fond"_s)->currentFrame(), l.fond);
+        const QString attendu = u"Le noyau de l'atome de "_s + nom + u" comporte %1 nucléons, dont %2 protons.  "_s.arg(l.a).arg(l.z) +
+                                u"Le nombre de neutrons est donc : %1. \n"_s.arg(l.a - l.z) +
+                                u"Le nombre d'électrons est égal au nombre de protons : %1. "_s.arg(l.z);
+        EXPECT_EQ(at(u"mendel.remarque"_s)->text(), attendu);
+        PropRef remarque = at(u"mendel.remarque"_s);
+        EXPECT_LE(remarque->textHeight(), remarque->textBox().height() + 0.5) << "the remark cut";
+    }
+}
+
+// Every step of screens 6 and 7, their animations at rest at the end, and
+// the table with a tile pressed: the panel whole and clear, the buttons and
+// the corner free.
+TEST_F(Nucleo, EveryStateOfTheLaterScreensKeepsThePanelTheButtonsAndTheCornerClear)
+{
+    auto verifier = [&](const QString& etat) {
+        SCOPED_TRACE(etat.toStdString());
+        PropRef panneau = at(u"affichage"_s);
+        EXPECT_LE(panneau->textHeight(), panneau->textBox().height() + 0.5) << "cut: " << panneau->text().toStdString();
+        test::verifierDegagement(*act);
+    };
+    aller(5);
+    cliquer(u"mendel.element125"_s);
+    verifier(u"screen 5, manganese"_s);
+    for (int ecran : {6, 7}) {
+        cliquer(u"btSuite"_s);
+        ASSERT_EQ(act->ecranCourant(), ecran);
+        for (int k = 0; k < (ecran == 6 ? 6 : 5); ++k) {
+            cliquer(u"regle.btRegle%1"_s.arg(k));
+            kit.ticks(90);
+            verifier(u"screen %1, step %2"_s.arg(ecran).arg(k));
+        }
+    }
+}
+
+// The fusion, one fission and the chain play without allocating, and so
+// does the table with a tile selected.
+TEST_F(Nucleo, TheAnimationsOfTheLaterScreensAllocateNothing)
+{
+    aller(5);
+    cliquer(u"mendel.element126"_s);
+    EXPECT_EQ(allocationsAuRepos(), 0) << "the table, iron selected";
+    cliquer(u"btSuite"_s);
+    clic(u"regle.btRegle2"_s);
+    EXPECT_EQ(allocationsAuRepos(), 0) << "the fusion";
+    EXPECT_EQ(at(u"fusion"_s)->currentFrame(), at(u"fusion"_s)->totalFrames());
+    cliquer(u"btSuite"_s);
+    for (int k : {2, 3}) {
+        clic(u"regle.btRegle%1"_s.arg(k));
+        EXPECT_EQ(allocationsAuRepos(), 0) << "screen 7, step " << k;
+    }
+    EXPECT_EQ(at(u"fission.fission2"_s)->currentFrame(), at(u"fission.fission2"_s)->totalFrames());
+}
+
+// The class fission: frame 1 stops, the fragments whole and both neutrons
+// shown again; frames 29 and 31 the fragments' frames 2 and 3.
+TEST_F(Nucleo, ASplittingNucleusSetsItsFragmentsOnItsFrames)
+{
+    aller(7);
+    cliquer(u"regle.btRegle2"_s);
+    PropRef noyau = at(u"fission.fission0"_s);
+    struct Cas {
+        int image;
+        int fragments;
+    };
+    for (const Cas& c : {Cas{29, 2}, Cas{31, 3}, Cas{40, 3}}) {
+        noyau->gotoAndStop(c.image);
+        EXPECT_EQ(at(u"fission.fission0.noyauH"_s)->currentFrame(), c.fragments) << c.image;
+        EXPECT_EQ(at(u"fission.fission0.noyauB"_s)->currentFrame(), c.fragments) << c.image;
+    }
+    at(u"fission.fission0.neutron1"_s)->setVisible(false);
+    at(u"fission.fission0.neutron2"_s)->setVisible(false);
+    noyau->gotoAndPlay(1);
+    EXPECT_FALSE(noyau->isPlaying());
+    EXPECT_EQ(at(u"fission.fission0.noyauH"_s)->currentFrame(), 1);
+    EXPECT_TRUE(at(u"fission.fission0.neutron1"_s)->visible());
+    EXPECT_TRUE(at(u"fission.fission0.neutron2"_s)->visible());
+}

@@ -3,7 +3,9 @@
 # with xdotool: screen 2, the ruler's ring and the nanometre of step 3;
 # screen 3, a tile lit under the pointer, aluminium chosen, its electrons
 # stopped while the pause button is held and still stopped after a release
-# off the button; screen 4, the protons grey at step 0 and red at step 1.
+# off the button; screen 4, the protons grey at step 0 and red at step 1;
+# screen 5, argon pressed on the table; screen 6, the fusion held while its
+# button is down, played after the release; screen 7, the chain reaction.
 # Each step waits for what the screen shows.
 set -euo pipefail
 . "$(dirname "$0")/module.sh"
@@ -46,5 +48,34 @@ click 890 605
 await 10 e2e-nucleo-20.png 521 184 "$nucleon"
 click 880 240
 await 10 e2e-nucleo-21.png 521 184 "$proton"
+
+# Screen 5: argon pressed, the card takes its noble-gas background and keeps
+# it once the pointer has left; the tile stays selected.
+click 890 605
+await 10 e2e-nucleo-30.png 430 125 '#cfe3f7'
+click 945 404
+await 10 e2e-nucleo-31.png 430 125 '#e6d8f7'
+to 600 530
+await 10 e2e-nucleo-32.png 430 125 '#e6d8f7' 922 404 "$ink"
+
+# Screen 6, step 2: held, deuterium waits on the left; released, the helium
+# nucleus comes out of the fusion.
+click 890 605
+to 910 260
+xdotool mousedown 1
+await 10 e2e-nucleo-40.png 143 325 "$proton"
+sleep 1.5
+await 2 e2e-nucleo-41.png 143 325 "$proton"
+xdotool mouseup 1
+await 10 e2e-nucleo-42.png 313 375 "$proton" 143 325 '#eef2f5'
+
+# Screen 7, step 3: held, the second nucleus whole; released, the chain
+# splits it into two fragments.
+click 890 605
+to 910 310
+xdotool mousedown 1
+await 10 e2e-nucleo-50.png 598 303 "$proton"
+xdotool mouseup 1
+await 15 e2e-nucleo-51.png 598 303 '#eef2f5' 658 258 "$proton"
 
 e2e_end "e2e nucleosynthese test passed"

@@ -5,17 +5,16 @@
 // "Recommencer l'activité" leaves screen 3's update; the orbiting atom and
 // the held pause button tick without allocating.
 #include <gtest/gtest.h>
-#include <QFile>
 #include <QStringList>
 #include <functional>
 #include <set>
 #include "activities/AC311_nucleoSynt/AC311_nucleoSynt.h"
 #include "activities/AC311_nucleoSynt/Classes.h"
 #include "framework/controls/Controls.h"
-#include "platform/Files.h"
 #include "platform/Xml.h"
 #include "tests/support/ActiviteEnTest.h"
 #include "tests/support/Allocations.h"
+#include "tests/support/Lignes.h"
 #include "tests/support/Verifications.h"
 
 using namespace lab;
@@ -56,50 +55,31 @@ protected:
     }
 };
 
-QString lireBanque()
-{
-    QFile f(files::resolve(kBanque));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 }
 
 TEST(BanqueNucleo, HoldsItsTwentyOneQuestionsWithTheirElements)
 {
-    XmlDocument doc;
-    ASSERT_TRUE(doc.parse(lireBanque(), kBanque));
-    const XmlElement& ph = doc.root();
-    ASSERT_EQ(ph.childCount(), 21) << "one question per frame of the illustration";
+    const QString texte = test::lireFichier(kBanque);
+    test::verifierTexteBanque(texte);
     const QStringList bonsChoix = {u"4"_s, u"1"_s, u"4"_s, u"4"_s, u"3"_s, u"1"_s, u"2"_s};
     std::set<QString> choixSuite;
-    for (int i = 0; i < ph.childCount(); ++i) {
-        const XmlElement& d = ph.child(i);
-        const int id = i + 1;
-        SCOPED_TRACE(id);
-        EXPECT_EQ(d.attribute(u"id"_s), QString::number(id));
-        for (const char* nom : {"questionA", "option1", "option2", "option3", "option4", "bonChoix", "reponseA"})
-            EXPECT_FALSE(d.childText(QString::fromLatin1(nom)).isEmpty()) << nom;
-        EXPECT_EQ(d.childText(u"option5"_s), u"Je ne sais pas"_s);
-        if (id <= 7) {
-            EXPECT_EQ(d.childText(u"bonChoix"_s), bonsChoix[i]);
-            EXPECT_EQ(!d.child(u"reponseB"_s).isNull(), id != 2);
-            EXPECT_EQ(!d.child(u"reponseC"_s).isNull(), id == 7);
-            EXPECT_EQ(!d.child(u"questionB"_s).isNull(), id == 7);
-        } else {
-            choixSuite.insert(d.childText(u"bonChoix"_s));
-        }
+    // One question per frame of the illustration: reponseB in all but 2 and 9,
+    // reponseC and questionB in 7 alone.
+    test::verifierDevoirs(
+        texte, kBanque, 21, [](int id) { return test::FormeDevoir{id == 7, id != 2 && id != 9, id == 7}; },
+        [&](int id, const XmlElement& d) {
+            if (id <= 7)
+                EXPECT_EQ(d.childText(u"bonChoix"_s), bonsChoix[id - 1]);
+            else
+                choixSuite.insert(d.childText(u"bonChoix"_s));
+            if (id == 12) EXPECT_TRUE(d.childText(u"questionA"_s).contains(u"deutérium et un noyau de tritium"_s));
+            if (id == 16) EXPECT_EQ(d.childText(u"option4"_s), u"143"_s);
+        },
         // French typography: a no-break space before ":" and "?", never an ordinary one.
-        for (int k = 0; k < d.childCount(); ++k) {
-            const QString t = d.child(k).text();
-            EXPECT_FALSE(t.contains(u" :"_s) || t.contains(u" ?"_s)) << t.toStdString();
-        }
-    }
-    EXPECT_EQ(ph.child(6).child(ph.child(6).childCount() - 1).name(), u"questionB"_s);
+        [](int, const QString& nom, const QString& t) {
+            EXPECT_FALSE(t.contains(u" :"_s) || t.contains(u" ?"_s)) << nom.toStdString() << ": " << t.toStdString();
+        });
     EXPECT_EQ(choixSuite, (std::set<QString>{u"1"_s, u"2"_s, u"3"_s, u"4"_s})) << "the right options spread over 1 to 4";
-    // Question 12 on the fusion of deuterium and tritium; 16 on uranium 235.
-    EXPECT_TRUE(ph.child(11).childText(u"questionA"_s).contains(u"deutérium"_s));
-    EXPECT_TRUE(ph.child(11).childText(u"questionA"_s).contains(u"tritium"_s));
-    EXPECT_EQ(ph.child(15).childText(u"option4"_s), u"143"_s);
 }
 
 // The label of the current step yellow and bold, the others white and not

@@ -2,10 +2,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineF>
 #include <QTemporaryDir>
 #include <QPainter>
 #include <sys/resource.h>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <cstdio>
 #include <vector>
@@ -18,7 +20,7 @@
 
 using namespace lab;
 
-// bench MODULE [--script FILE] [--ticks N] [--size WxH] [--cycles C]
+// bench MODULE [--script FILE] [--ticks N] [--size WxH] [--cycles C] [--path X,Y;X,Y...]
 // Opens a module (and plays a script to its busiest screen), then measures per
 // tick the update and the draw at the given size, beside the cost of one
 // full-frame blit, the time to the first drawn frame and peak memory.
@@ -26,6 +28,7 @@ namespace {
 
 const char kUsage[] =
     "usage: bench MODULE [--script FILE] [--ticks N] [--size WxH] [--cycles C]\n"
+    "             [--path X,Y;X,Y...]\n"
     "Opens modules/MODULE.so headless (\"launcher\" for the launcher), plays the\n"
     "scenario FILE to the screen to measure (docs/scenarios.md), then runs N display\n"
     "ticks (500 at least and by default) drawn at WxH (default 1920x1080; 16 to 8192\n"
@@ -37,6 +40,8 @@ const char kUsage[] =
     "memory; with --cycles, the resident memory over C loads and unloads; last, the\n"
     "time to load a library of 99 000 lines, build its props and switch its two\n"
     "frames there and back.\n"
+    "With --path, the pointer goes round the stage points given (two at least), 24\n"
+    "pixels a tick, moved before each measured tick, the move counted in the update.\n"
     "Build it without the sanitizers (build/, as scripts/run does) for real figures.\n";
 
 struct Stats {
@@ -104,7 +109,38 @@ struct Options {
     int ticks = 500;
     QSize size{1920, 1080};
     int cycles = 0;
+    std::vector<QPointF> chemin;  // the pointer's round, in stage points
 };
+
+// "X,Y;X,Y;...": two points at least, each inside the stage.
+bool lireChemin(const QString& t, std::vector<QPointF>& points)
+{
+    points.clear();
+    for (const QString& p : t.split(QLatin1Char(';'))) {
+        const QStringList xy = p.split(QLatin1Char(','));
+        bool okX = false, okY = false;
+        const double x = xy.size() == 2 ? xy[0].toDouble(&okX) : 0;
+        const double y = xy.size() == 2 ? xy[1].toDouble(&okY) : 0;
+        if (!okX || !okY || x < 0 || y < 0 || x > 1024 || y > 640) return false;
+        points.emplace_back(x, y);
+    }
+    return points.size() >= 2;
+}
+
+// The point `d` pixels along the closed round.
+QPointF surChemin(const std::vector<QPointF>& points, double d)
+{
+    double total = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) total += QLineF(points[i], points[(i + 1) % points.size()]).length();
+    if (total <= 0) return points.front();
+    d = std::fmod(d, total);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QLineF l(points[i], points[(i + 1) % points.size()]);
+        if (d <= l.length()) return l.pointAt(l.length() > 0 ? d / l.length() : 0);
+        d -= l.length();
+    }
+    return points.front();
+}
 
 std::optional<Options> lireOptions(const QStringList& args)
 {
@@ -131,6 +167,8 @@ std::optional<Options> lireOptions(const QStringList& args)
             int w = 0, h = 0;
             ok = wh.size() == 2 && entier(wh[0], 16, 8192, w) && entier(wh[1], 16, 8192, h);
             o.size = QSize(w, h);
+        } else if (nom == QLatin1String("--path")) {
+            ok = lireChemin(valeur, o.chemin);
         }
         if (!ok) return std::nullopt;
     }
@@ -199,6 +237,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < ticks; ++i) {
         QElapsedTimer t;
         t.start();
+        if (!options->chemin.empty()) sc.stage().pointerMove(surChemin(options->chemin, 24.0 * i));
         sc.stage().runTicks(1);
         update.push_back(ms(t));
         t.restart();

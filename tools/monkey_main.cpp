@@ -540,7 +540,8 @@ private:
     // Untried clicks first; then those that changed the state on the same
     // screen (progress: an answer, the next question), then those that led
     // to a state with clicks not tried yet; clicks that change nothing or
-    // lead back to known screens least.
+    // lead back to known screens least (far less than progress, so that a
+    // long quiz is gone through to its end).
     Candidate choose(const QString& here, const Node& node, const std::vector<Candidate>& c)
     {
         std::vector<double> weights;
@@ -553,9 +554,9 @@ private:
             }
             double sum = 0;
             for (const auto& [there, n] : e->second.outcomes) {
-                double v = 0.3;
+                double v = 0.1;
                 auto to = nodes_.find(there);
-                if (there == here) v = 0.1;
+                if (there == here) v = 0.02;
                 else if (to != nodes_.end() && frontier(to->second)) v = 3;
                 else if (to != nodes_.end() && to->second.screen == node.screen) v = 1;
                 sum += v * n;

@@ -63,7 +63,8 @@ TYPED_TEST_P(Contrat, TheBankIsLaidOutAsEveryBank)
 
 TYPED_TEST_P(Contrat, EveryTextFitsItsFieldInFrenchTypography)
 {
-    lab::test::verifierTextes(*this->act, this->kit, lab::test::textesCites<typename TypeParam::Activite>);
+    lab::test::verifierTextes(*this->act, this->kit, lab::test::textesCites<typename TypeParam::Activite>,
+                              lab::test::textesCitesTels<typename TypeParam::Activite>);
 }
 
 TYPED_TEST_P(Contrat, ATickAllocatesNothingAtRestDuringADragOrAnAnimation)

@@ -225,12 +225,17 @@ inline std::map<QString, QString> textesNumerotes(const fw::CoquilleActivite& ac
 // before "!" or ";" (an activity specialises it).
 template <class A>
 inline const QStringList textesCites = {};
+// Texts an activity quotes exactly as they stand with an ordinary space
+// before any sign ("CHARGE ELECTRIQUE :"), exempt from the sign checks.
+template <class A>
+inline const QStringList textesCitesTels = {};
 
 // Every text shows whole where it is shown: a guidance text in the panel, a
 // definition in the open bubble. French typography: a no-break space before
 // ":" "?" "!" ";", never an ordinary one (but in the texts quoted as they
 // stand, for "!" and ";"), no double space, one kind of apostrophe throughout.
-inline void verifierTextes(fw::CoquilleActivite& act, TestKit& kit, const QStringList& cites = {})
+inline void verifierTextes(fw::CoquilleActivite& act, TestKit& kit, const QStringList& cites = {},
+                           const QStringList& citesTels = {})
 {
     PropRef panneau = kit.at(QStringLiteral("affichage"));
     ASSERT_TRUE(panneau);
@@ -243,7 +248,8 @@ inline void verifierTextes(fw::CoquilleActivite& act, TestKit& kit, const QStrin
             EXPECT_LE(panneau->textHeight(), panneau->textBox().height() + 0.5) << "cut in the panel: " << texte.toStdString();
         }
         for (const QString& signe : {QStringLiteral(":"), QStringLiteral("?"), QStringLiteral("!"), QStringLiteral(";")}) {
-            const bool cite = cites.contains(nom) && (signe == QStringLiteral("!") || signe == QStringLiteral(";"));
+            const bool cite = citesTels.contains(nom) ||
+                              (cites.contains(nom) && (signe == QStringLiteral("!") || signe == QStringLiteral(";")));
             if (cite) continue;
             // A sign named between double quotes (the button "?") is no punctuation.
             const QString ponctuation = QString(texte).remove(QLatin1Char('"') + signe + QLatin1Char('"'));
@@ -286,6 +292,39 @@ inline std::vector<QRectF> imagesDessinees(const Prop& p)
     return boites;
 }
 
+// The screen shown as a pupil sees it: nothing read or pressed lies in the
+// "Sommaire" corner; on an activity screen no prop of the activity is drawn
+// over the panel's lines (or the second panel's), over a navigation button
+// or in the corner.
+inline void verifierDegagement(fw::CoquilleActivite& act)
+{
+    const auto trouves = readOrPressedIn(*act.racine(), kSommaireCorner);
+    EXPECT_TRUE(trouves.empty()) << describe(trouves).toStdString();
+    if (!act.estEcranActivite(act.ecranCourant())) return;
+    QRectF lignes = drawnTextBox(*act.prop(QStringLiteral("affichage")));
+    // The second panel of the screens that write their lines there.
+    if (PropRef second = act.racine()->probe(QStringLiteral("affichage2")); second && isDrawn(*second)) {
+        const QRectF b = drawnTextBox(*second);
+        lignes = lignes.isEmpty() ? b : (b.isEmpty() ? lignes : lignes.united(b));
+    }
+    // A backdrop (a band across the stage, the panel's own picture)
+    // lies behind by design.
+    for (const auto& c : act.racine()->children()) {
+        if (act.estPropCoquille(c->name()) || !isDrawn(*c)) continue;
+        c->forEach([&](Prop& p) {
+            if (!isDrawn(p)) return;
+            for (const QRectF& b : imagesDessinees(p)) {
+                if (b.isEmpty() || b.width() >= 0.9 * Stage::kWidth) continue;
+                if (!b.contains(lignes)) {
+                    EXPECT_FALSE(b.intersects(lignes)) << p.path().toStdString() << " over the panel's lines";
+                }
+                const QString sous = chevauchements(act, b);
+                EXPECT_TRUE(sous.isEmpty()) << p.path().toStdString() << " meets " << sous.toStdString();
+            }
+        });
+    }
+}
+
 // Every screen as a pupil sees it, at rest and with its bubble open: nothing
 // read or pressed lies in the "Sommaire" corner; no prop of the activity is
 // drawn over the panel's lines, over a navigation button or in the corner;
@@ -298,26 +337,7 @@ inline void verifierDisposition(fw::CoquilleActivite& act, TestKit& kit)
         entrerParIndex(act, kit, k);
         auto verifier = [&](const char* quand) {
             SCOPED_TRACE(quand);
-            const auto trouves = readOrPressedIn(*act.racine(), kSommaireCorner);
-            EXPECT_TRUE(trouves.empty()) << describe(trouves).toStdString();
-            if (!act.estEcranActivite(k)) return;
-            const QRectF lignes = drawnTextBox(*act.prop(QStringLiteral("affichage")));
-            // A backdrop (a band across the stage, the panel's own picture)
-            // lies behind by design.
-            for (const auto& c : act.racine()->children()) {
-                if (act.estPropCoquille(c->name()) || !isDrawn(*c)) continue;
-                c->forEach([&](Prop& p) {
-                    if (!isDrawn(p)) return;
-                    for (const QRectF& b : imagesDessinees(p)) {
-                        if (b.isEmpty() || b.width() >= 0.9 * Stage::kWidth) continue;
-                        if (!b.contains(lignes)) {
-                            EXPECT_FALSE(b.intersects(lignes)) << p.path().toStdString() << " over the panel's lines";
-                        }
-                        const QString sous = chevauchements(act, b);
-                        EXPECT_TRUE(sous.isEmpty()) << p.path().toStdString() << " meets " << sous.toStdString();
-                    }
-                });
-            }
+            verifierDegagement(act);
         };
         verifier("at rest");
         if (!act.estEcranActivite(k)) continue;

@@ -1,0 +1,12 @@
+#pragma once
+// The nucleosynthesis activity's numbered texts, assigned on every entry of
+// the index.
+#include <cstddef>
+#include "framework/shell/Textes.h"
+
+namespace ac311 {
+
+extern const lab::fw::TexteNumerote kTextes[];
+extern const std::size_t kNombreTextes;
+
+}

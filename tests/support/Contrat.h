@@ -65,6 +65,7 @@ TYPED_TEST_P(Contrat, EveryTextFitsItsFieldInFrenchTypography)
 {
     lab::test::verifierTextes(*this->act, this->kit, lab::test::textesCites<typename TypeParam::Activite>,
                               lab::test::textesCitesTels<typename TypeParam::Activite>);
+    lab::test::verifierLibelles(this->act->scope());
 }
 
 TYPED_TEST_P(Contrat, ATickAllocatesNothingAtRestDuringADragOrAnAnimation)

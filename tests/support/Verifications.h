@@ -267,6 +267,37 @@ inline void verifierTextes(fw::CoquilleActivite& act, TestKit& kit, const QStrin
     panneau->setText(avant);
 }
 
+// Every label the library writes shows whole in its field, as the symbol
+// first shows it on the frame the field comes on: no line clipped by a field
+// that does not wrap (a line starts 2 px in, but when centred), no more lines
+// than a field that wraps holds. A field of lines set by hand may scroll.
+inline void verifierLibelles(Scope& scope)
+{
+    for (const auto& [nom, sym] : scope.library().symbols()) {
+        if (nom == QStringLiteral("Main")) continue;  // the root's fields are written by code
+        PropRef p;
+        for (const Item& it : sym->items) {
+            if (it.kind != ItemKind::Text || it.text.value.isEmpty() || it.text.input ||
+                it.text.autoSize != AutoSize::None)
+                continue;
+            if (!p) p = scope.create(nom);
+            if (!p) break;
+            p->gotoAndStop(it.frames.first());
+            PropRef champ = p->child(it.name);
+            if (!champ || !champ->isText() || champ->shownText().isEmpty()) continue;
+            SCOPED_TRACE((nom + QLatin1Char('.') + it.name).toStdString());
+            if (it.text.wrap) {
+                EXPECT_LE(champ->textHeight(), champ->textBox().height() + 0.5)
+                    << "cut at the foot of its field: " << champ->shownText().toStdString();
+            } else {
+                const bool centre = champ->format().align.value_or(Align::Left) == Align::Center;
+                EXPECT_LE(champ->textWidth() + (centre ? 0 : 2), champ->textBox().width() + 0.5)
+                    << "wider than its field: " << champ->shownText().toStdString();
+            }
+        }
+    }
+}
+
 // The boxes a prop draws itself, on the stage: each picture of its current
 // frame that shows (not its children's), or its text's lines.
 inline std::vector<QRectF> imagesDessinees(const Prop& p)

@@ -1,0 +1,50 @@
+#include "activities/AC507_EtatsolLiq/EtatsolLiq.h"
+#include "activities/AC507_EtatsolLiq/EcranCongelation.h"
+#include "activities/AC507_EtatsolLiq/EcranFusion.h"
+#include "activities/AC507_EtatsolLiq/EcranProvisoire.h"
+
+using namespace lab;
+using namespace Qt::StringLiterals;
+
+namespace ac507 {
+
+namespace {
+
+void sansClasses(Scope&) {}
+
+void apercu(const AC507_EtatsolLiq& a, bool gele)
+{
+    a.prop(u"becher"_s)->gotoAndStop(1);
+    PropRef tube = a.prop(u"becher.tube"_s);
+    tube->gotoAndStop(gele ? tube->totalFrames() : 1);
+    a.prop(u"becher.tube.thermometre"_s)->gotoAndStop(1);
+    ecrire(a.prop(u"becher.tube.thermometre.thermometre0.etiquette"_s), gele ? u"- 06"_s : u"22"_s);
+}
+
+}
+
+void ecrire(const PropRef& champ, const QString& texte)
+{
+    if (champ->text() != texte) champ->setText(texte);
+}
+
+AC507_EtatsolLiq::AC507_EtatsolLiq(Scope& s)
+    : CoquilleActivite(s, descriptionEtatsolLiq(*this), tableIllustration(), sansClasses),
+      congelation(ecran<EcranCongelation>(2, *this)),
+      fusion(ecran<EcranFusion>(3, *this)),
+      corpsPur(ecran<EcranProvisoire>(4, *this,
+                                      std::vector<QString>{u"definition03"_s, u"definition04"_s, QString(),
+                                                           u"definition05"_s, u"definition06"_s},
+                                      u"Activité suivante"_s, "message40")),
+      masseVolume(ecran<EcranProvisoire>(5, *this, std::vector<QString>{}, u"Répondre aux questions"_s, "message50"))
+{
+}
+
+void AC507_EtatsolLiq::miseEnPlaceIndex() { apercu(*this, false); }
+void AC507_EtatsolLiq::survoler() { apercu(*this, true); }
+void AC507_EtatsolLiq::arreterSurvol() { apercu(*this, false); }
+
+void AC507_EtatsolLiq::montrerMain(Event& e) { e.target->gotoAndStop(2); }
+void AC507_EtatsolLiq::masquerMain(Event& e) { e.target->gotoAndStop(1); }
+
+}

@@ -1,5 +1,6 @@
 #include "activities/AC507_EtatsolLiq/EcranCongelation.h"
 #include "activities/AC507_EtatsolLiq/EtatsolLiq.h"
+#include "activities/AC507_EtatsolLiq/Versement.h"
 #include "framework/shell/Glissement.h"
 
 using namespace lab;
@@ -16,8 +17,7 @@ const Releves kReleves = {u"15"_s, u"10"_s, u"06"_s, u"02"_s, u"00"_s,   u"00"_s
 const QPointF kBouteille(100, 270), kBouteilleVerse(160, 170);
 const QPointF kTube(235, 265), kTubeDansBecher(365, 255);
 const QPointF kThermometre(535, 285);
-// The bottle held while the tube fills, then put back 6 px left and 10 px down a tick.
-constexpr int kImageEau = 12, kImageTenue = 21;
+// The bottle is put back 6 px left and 10 px down a tick.
 const QPointF kRetourBouteille(-6, 10);
 
 }
@@ -112,20 +112,7 @@ void EcranCongelation::actualiserImg(Event&)
     if (etape == 0) lignes("message20", vide, "message21", vide);
     if (etape == 1) {
         lignes(vide, vide, vide, vide);
-        PropRef b = bouteille_();
-        PropRef eau = eauTube_();
-        if (b->currentFrame() >= kImageTenue) b->gotoAndStop(kImageTenue);
-        if (b->currentFrame() == kImageEau) eau->play();
-        if (derniereImage(eau)) {
-            eau->stop();
-            if (b->x() > kBouteille.x()) {
-                b->setPosition(b->x() + kRetourBouteille.x(), b->y() + kRetourBouteille.y());
-            } else {
-                b->setPosition(kBouteille.x(), kBouteille.y());
-                b->gotoAndStop(b->totalFrames());
-                etape = 2;
-            }
-        }
+        if (verser(bouteille_(), eauTube_(), kBouteille, kRetourBouteille)) etape = 2;
     }
     if (etape == 2) lignes("message22", vide, vide, vide);
     if (etape == 3) {

@@ -1,7 +1,8 @@
 #include "activities/AC507_EtatsolLiq/EtatsolLiq.h"
 #include "activities/AC507_EtatsolLiq/EcranCongelation.h"
 #include "activities/AC507_EtatsolLiq/EcranFusion.h"
-#include "activities/AC507_EtatsolLiq/EcranProvisoire.h"
+#include "activities/AC507_EtatsolLiq/EcranCorpsPur.h"
+#include "activities/AC507_EtatsolLiq/EcranMasseVolume.h"
 
 using namespace lab;
 using namespace Qt::StringLiterals;
@@ -9,8 +10,6 @@ using namespace Qt::StringLiterals;
 namespace ac507 {
 
 namespace {
-
-void sansClasses(Scope&) {}
 
 void apercu(const AC507_EtatsolLiq& a, bool gele)
 {
@@ -29,14 +28,11 @@ void ecrire(const PropRef& champ, const QString& texte)
 }
 
 AC507_EtatsolLiq::AC507_EtatsolLiq(Scope& s)
-    : CoquilleActivite(s, descriptionEtatsolLiq(*this), tableIllustration(), sansClasses),
+    : CoquilleActivite(s, descriptionEtatsolLiq(*this), tableIllustration(), definirClasses),
       congelation(ecran<EcranCongelation>(2, *this)),
       fusion(ecran<EcranFusion>(3, *this)),
-      corpsPur(ecran<EcranProvisoire>(4, *this,
-                                      std::vector<QString>{u"definition03"_s, u"definition04"_s, QString(),
-                                                           u"definition05"_s, u"definition06"_s},
-                                      u"Activité suivante"_s, "message40")),
-      masseVolume(ecran<EcranProvisoire>(5, *this, std::vector<QString>{}, u"Répondre aux questions"_s, "message50"))
+      corpsPur(ecran<EcranCorpsPur>(4, *this)),
+      masseVolume(ecran<EcranMasseVolume>(5, *this))
 {
 }
 

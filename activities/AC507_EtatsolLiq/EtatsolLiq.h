@@ -11,7 +11,8 @@ namespace ac507 {
 
 class EcranCongelation;
 class EcranFusion;
-class EcranProvisoire;
+class EcranCorpsPur;
+class EcranMasseVolume;
 
 class AC507_EtatsolLiq : public lab::fw::CoquilleActivite {
 public:
@@ -19,8 +20,8 @@ public:
 
     EcranCongelation& congelation;
     EcranFusion& fusion;
-    EcranProvisoire& corpsPur;
-    EcranProvisoire& masseVolume;
+    EcranCorpsPur& corpsPur;
+    EcranMasseVolume& masseVolume;
 
     // The index preview: the beaker's tube liquid at "22", frozen at "- 06" on hover.
     void miseEnPlaceIndex();
@@ -36,6 +37,9 @@ lab::fw::DescriptionActivite descriptionEtatsolLiq(AC507_EtatsolLiq& a);
 
 // What the quiz illustration does, frame by frame.
 lab::fw::TableIllustration tableIllustration();
+
+// The props whose frames act on themselves (the freezing tubes).
+void definirClasses(lab::Scope& scope);
 
 // Writes a text only when it changes (a steady tick allocates nothing).
 void ecrire(const lab::PropRef& champ, const QString& texte);

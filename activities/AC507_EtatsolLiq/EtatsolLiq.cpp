@@ -40,7 +40,16 @@ void AC507_EtatsolLiq::miseEnPlaceIndex() { apercu(*this, false); }
 void AC507_EtatsolLiq::survoler() { apercu(*this, true); }
 void AC507_EtatsolLiq::arreterSurvol() { apercu(*this, false); }
 
-void AC507_EtatsolLiq::montrerMain(Event& e) { e.target->gotoAndStop(2); }
-void AC507_EtatsolLiq::masquerMain(Event& e) { e.target->gotoAndStop(1); }
+// Only a prop at rest takes or lets go the hand: a bottle dropped and pouring
+// is not stopped by the pointer leaving it before its row goes inert.
+void AC507_EtatsolLiq::montrerMain(Event& e)
+{
+    if (!e.target->isPlaying() && e.target->currentFrame() == 1) e.target->gotoAndStop(2);
+}
+
+void AC507_EtatsolLiq::masquerMain(Event& e)
+{
+    if (!e.target->isPlaying() && e.target->currentFrame() == 2) e.target->gotoAndStop(1);
+}
 
 }

@@ -1,13 +1,16 @@
 // The solidification and melting activity: what its scenarios cannot say.
 // Its texts hold the lines they are written for and none wraps in the panel;
 // its bank has the form of every bank with this activity's elements; props
-// not live at a step take no pointer; a steady tick of the minute count
-// allocates nothing.
+// not live at a step take no pointer; a steady tick of the minute count, of
+// an acquisition or of the pouring on the balance allocates nothing; an
+// acquisition left unfinished never counts into a later one.
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include "activities/AC507_EtatsolLiq/EcranCongelation.h"
+#include "activities/AC507_EtatsolLiq/EcranCorpsPur.h"
 #include "activities/AC507_EtatsolLiq/EcranFusion.h"
+#include "activities/AC507_EtatsolLiq/EcranMasseVolume.h"
 #include "activities/AC507_EtatsolLiq/EtatsolLiq.h"
 #include "platform/Xml.h"
 #include "tests/support/ActiviteEnTest.h"
@@ -194,4 +197,88 @@ TEST_F(Etat, AReleaseOffTheStopwatchStartsNothing)
     kit.ticks(30);
     EXPECT_EQ(act->etapeCourante(), 7u);
     EXPECT_EQ(act->congelation.chrono.temps, 1);
+}
+
+// ---------------------------------------------------------------- the acquisition
+
+namespace {
+
+// Screen 4 up to the click on the computer: cyclohexane poured, sensor in.
+void jusquALAcquisition(Etat& t, TestKit& kit)
+{
+    kit.move(80, 260);
+    kit.press();
+    kit.move(80, 199);
+    kit.release();
+    kit.ticks(40);
+    kit.move(440, 330);
+    kit.press();
+    kit.release();
+    kit.ticks(40);
+    (void)t;
+}
+
+}
+
+// A run left at minute 3 by "Recommencer tout": on the next entry nothing
+// counts before the click, and the click counts from 0; a steady tick of
+// the acquisition allocates nothing.
+TEST_F(Etat, AnUnfinishedAcquisitionNeverCountsIntoTheNextOne)
+{
+    aller(4);
+    jusquALAcquisition(*this, kit);
+    ASSERT_EQ(act->etapeCourante(), 4u);
+    clic(u"ordi"_s);
+    kit.ticks(150);
+    ASSERT_EQ(act->corpsPur.nombreMinutes, 3u);
+    clic(u"btIndex"_s);
+    kit.ticks(1);
+    clic(u"btOption3"_s);
+    kit.ticks(2);
+    EXPECT_EQ(act->corpsPur.nombreMinutes, 0u);
+    kit.ticks(24 * 30);
+    EXPECT_EQ(act->corpsPur.nombreMinutes, 0u) << "the earlier timer counts on";
+    EXPECT_TRUE(at(u"ordi.etiquette"_s)->text().isEmpty());
+    jusquALAcquisition(*this, kit);
+    clic(u"ordi"_s);
+    kit.ticks(47);
+    EXPECT_EQ(act->corpsPur.nombreMinutes, 0u);
+    kit.ticks(1);
+    EXPECT_EQ(act->corpsPur.nombreMinutes, 1u);
+    EXPECT_EQ(at(u"ordi.etiquette"_s)->text(), u"20 °C"_s);
+    kit.ticks(2);
+    const long avant = test::gAllocations.load();
+    kit.ticks(40);
+    EXPECT_EQ(test::gAllocations.load() - avant, 0);
+    // "Recommencer l'activité" stops it too.
+    clic(u"btReset"_s);
+    kit.ticks(24 * 10);
+    EXPECT_EQ(act->corpsPur.nombreMinutes, 0u);
+    EXPECT_FALSE(act->corpsPur.variationTemperature->running());
+}
+
+// The display climbs while the water pours without allocating (its texts
+// are made once); the pointer leaving the bottle just after the drop does
+// not stop the pouring.
+TEST_F(Etat, ThePouringOnTheBalanceAllocatesNothing)
+{
+    aller(5);
+    clic(u"balance.bt_OnOff"_s);
+    kit.ticks(1);
+    kit.move(240, 260);
+    kit.press();
+    kit.move(379, 210);
+    kit.release();
+    kit.ticks(2);
+    kit.move(80, 265);
+    kit.press();
+    kit.move(260, 150);
+    kit.release();
+    ASSERT_EQ(act->etapeCourante(), 3u);
+    kit.move(1000, 630);
+    kit.ticks(8);
+    const long avant = test::gAllocations.load();
+    kit.ticks(3);
+    EXPECT_EQ(test::gAllocations.load() - avant, 0);
+    EXPECT_EQ(act->masseVolume.masse, 298);
 }

@@ -55,7 +55,7 @@ const TexteNumerote kTextes[] = {
     // screen 4: pure body and mixture
     {"message40", "À l'aide d'un ordinateur, tu vas comparer les changements d'état\n"
                   "d'un corps pur (le cyclohexane) et d'un mélange (l'eau de mer)."},
-    {"message41", "Les deux tubes sont vides\u00A0; ils plongent dans un bécher de mélange réfrigérant."},
+    {"message41", "Les deux tubes sont vides\u00A0; ils plongent chacun dans un bécher de mélange réfrigérant."},
     {"message42", "Verse un peu de cyclohexane dans le tube de gauche."},
     {"message43", "Déplace le capteur de température dans le tube."},
     {"message44", "Lance l'acquisition à l'aide du clavier de l'ordinateur."},

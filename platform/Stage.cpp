@@ -10,6 +10,8 @@ Stage::Stage()
 {
     system_ = std::make_unique<Scope>(*this, QString());
     root_ = std::make_shared<Prop>(Prop::Kind::Container, system_.get());
+    // Room for the props that play together, so that a tick does not grow it.
+    playing_.reserve(kPlayingReserve);
 }
 
 Stage::~Stage()

@@ -146,6 +146,7 @@ private:
 
     std::unique_ptr<Scope> system_;
     std::shared_ptr<Prop> root_;
+    static constexpr std::size_t kPlayingReserve = 64;
     std::vector<PropRef> playing_;
     std::int64_t now_ = 0;
     std::int64_t ticks_ = 0;

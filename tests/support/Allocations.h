@@ -38,21 +38,25 @@ inline void verifierTicksSansAllocation(fw::CoquilleActivite& act, TestKit& kit)
 }
 
 // `n` ticks, one at a time: a tick allocates nothing unless it changes what
-// the pupil is told (the screen, the step or the panel's text). `etapeAvant`:
+// the pupil is told (the screen, the step, the step label or the panel's text). `etapeAvant`:
 // the step before what came just before the first tick (a drop that set a
 // step, which the first tick shows).
 inline void ticksSansAllocation(fw::CoquilleActivite& act, TestKit& kit, int n, const char* quand,
                                 std::optional<unsigned> etapeAvant = {})
 {
     PropRef panneau = act.prop(QStringLiteral("affichage"));
+    // The step label shows a step set by a tick's rows on the next tick.
+    PropRef libelle = act.existe(QStringLiteral("etiquetEtape")) ? act.prop(QStringLiteral("etiquetEtape")) : PropRef();
     for (int i = 0; i < n; ++i) {
         const int ecran = act.ecranCourant();
         const unsigned etape = i == 0 && etapeAvant ? *etapeAvant : act.etapeCourante();
         const QString texte = panneau->text();
+        const QString montree = libelle ? libelle->text() : QString();
         const long avant = gAllocations.load();
         kit.ticks(1);
         const long faites = gAllocations.load() - avant;
         if (act.ecranCourant() != ecran || act.etapeCourante() != etape || panneau->text() != texte) continue;
+        if (libelle && libelle->text() != montree) continue;
         EXPECT_EQ(faites, 0) << quand << ", tick " << i + 1;
         if (faites) return;
     }

@@ -120,6 +120,10 @@ PropRef AC305_recIons::cellule(int reactif, int tube) const
     return bilan ? bilan->child(u"cac%1%2"_s.arg(reactif).arg(tube)) : PropRef();
 }
 
-void AC305_recIons::nouveauBilan() { bilan = scope_.create(u"BilanExperiences"_s); }
+void AC305_recIons::nouveauBilan()
+{
+    bilan = scope_.create(u"BilanExperiences"_s);
+    bilan->setName(u"bilan"_s);
+}
 
 }

@@ -224,6 +224,9 @@ void EcranEssais::afficherBilan(Event&)
     if (b->parentProp() == racine.get()) c_.empiler(b, c_.plan[1]);
     else racine->addChildAt(b, std::clamp(c_.plan[1], 0, racine->numChildren()));
     c_.gererPlans2();
+    // The slot counted on the reagent bench lies below the pipette hand here
+    // (this screen holds the hand and the panel more): the panel goes on top.
+    c_.empiler(b, racine->numChildren() - 1);
     b->setPosition(25, 140);
     b->setVisible(true);
     b->child(u"etiquette"_s)->setText(tousLesTests() ? kMessage52 : kMessage51);

@@ -279,7 +279,7 @@ inline void verifierGlissersAuDessus(Ions& act, TestKit& kit)
             PropRef p = d->prop();
             if (!isDrawn(*p) || !p->handCursor()) continue;
             SCOPED_TRACE(d->reglages().chemin.toStdString());
-            const QPointF prise = d->partie()->boundsIn(nullptr).center();
+            const QPointF prise = kit.centreOf(d->reglages().chemin);  // where it takes the pointer
             ions::glisser(kit, prise, prise + QPointF(40, -30), false);
             kit.ticks(1);
             EXPECT_EQ(kit.stage().dragged().get(), p.get());

@@ -43,9 +43,9 @@ void AC305_recIons::demarrer()
 
 void AC305_recIons::allerEcran(int k)
 {
-    const bool banc = ecranCourant_ == kEcranReactifs || ecranCourant_ == kEcranEssais;
+    const int avant = ecranCourant();
+    const bool banc = avant == kEcranReactifs || avant == kEcranEssais;
     if (banc && k != kEcranReactifs && k != kEcranEssais) essais_.quitterBanc();
-    ecranCourant_ = k;
     switch (k) {
     case kEcranDepart:
         racine_->gotoAndStop(k);
@@ -64,7 +64,6 @@ void AC305_recIons::allerEcran(int k)
         break;
     default:
         quiz_->allerResultats();
-        ecranCourant_ = kEcranQuestions + 1;
         break;
     }
 }
@@ -85,6 +84,12 @@ void AC305_recIons::gererPlans()
     empiler(u"flaconNaOH"_s, plan[3]);
     empiler(u"flaconAgNO3"_s, plan[4]);
     for (int k = 1; k <= 6; ++k) empiler(u"tub"_s + QString::number(k), plan[static_cast<std::size_t>(4 + k)]);
+    empilerDessous();
+}
+
+// The left shelf, the right shelf and the bench at the bottom.
+void AC305_recIons::empilerDessous()
+{
     empiler(u"etagereG"_s, 2);
     empiler(u"etagereD"_s, 1);
     empiler(u"table"_s, 0);
@@ -104,9 +109,7 @@ void AC305_recIons::gererPlans2()
     empiler(u"mainG1"_s, plan[4]);
     empiler(u"supportGauche"_s, plan[5]);
     for (int k = 1; k <= 6; ++k) empiler(u"tub"_s + QString::number(k), plan[static_cast<std::size_t>(5 + k)]);
-    empiler(u"etagereG"_s, 2);
-    empiler(u"etagereD"_s, 1);
-    empiler(u"table"_s, 0);
+    empilerDessous();
 }
 
 void AC305_recIons::ecrire(const QString& message)

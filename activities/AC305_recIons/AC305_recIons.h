@@ -43,7 +43,8 @@ public:
     lab::PropRef racine() const { return racine_; }
     lab::PropRef prop(const QString& chemin) const { return racine_->find(chemin); }
     bool existe(const QString& chemin) const { return racine_->exists(chemin); }
-    int ecranCourant() const { return ecranCourant_; }
+    // The screen shown: the root's frame (the quiz moves to the results itself).
+    int ecranCourant() const { return racine_ ? racine_->currentFrame() : 0; }
     int ecranQuestions() const { return kEcranQuestions; }
     const lab::fw::ParametresQuiz& parametresQuiz() const { return quiz_->parametresQuiz(); }
     lab::fw::MoteurQuestions& quiz() const { return quiz_->quiz(); }
@@ -69,6 +70,7 @@ public:
     void prendrePlans();
     void gererPlans();
     void gererPlans2();
+    void empilerDessous();
     void empiler(const QString& chemin, int position);
     void empiler(const lab::PropRef& p, int position);
 
@@ -89,7 +91,6 @@ private:
     lab::Scope& scope_;
     std::unique_ptr<lab::fw::HoteQuizAutonome> quiz_;
     lab::PropRef racine_;
-    int ecranCourant_ = 0;
     EcranDepart depart_;
     EcranReactifs reactifs_;
     EcranEssais essais_;

@@ -39,6 +39,18 @@ inline void glisser(TestKit& kit, QPointF de, QPointF vers, bool relacher = true
     if (relacher) kit.release();
 }
 
+// Presses a prop 40 px below its reference point and carries it in `pas`
+// steps so that its reference point stands at (x, y); released unless told.
+inline void porter(TestKit& kit, const PropRef& p, double x, double y, bool relacher = true, int pas = 8)
+{
+    const QPointF prise(p->x(), p->y() + 40);
+    kit.move(prise.x(), prise.y());
+    kit.press();
+    for (int i = 1; i <= pas; ++i) kit.move(prise.x() + (x - prise.x()) * i / pas, prise.y() + (y + 40 - prise.y()) * i / pas);
+    kit.move(x, y + 40);
+    if (relacher) kit.release();
+}
+
 // To the test bench as a pupil goes: the start, "Commencer les analyses",
 // the bottle onto the bench, the stopper hand done; with `tube`, that tube
 // in the holder and the pipette hand ready.
@@ -82,12 +94,13 @@ inline void entrer(Ions& act, TestKit& kit, int ecran)
     kit.ticks(2);
 }
 
-inline QStringList montre(Ions& act)
+// The props of `noms` as the root stacks them, top first.
+inline QStringList empilement(Ions& act, const QStringList& noms)
 {
     QStringList l;
-    act.racine()->forEach([&](Prop& p) {
-        if (isDrawn(p)) l << describeProp(p);
-    });
+    PropRef r = act.racine();
+    for (int i = r->numChildren() - 1; i >= 0; --i)
+        if (noms.contains(r->childAt(i)->name())) l << r->childAt(i)->name();
     return l;
 }
 
@@ -299,7 +312,7 @@ inline void verifierRetours(Ions& act, TestKit& kit)
         ions::entrer(act, kit, k);
         kit.ticks(20);
         const QString panneau = act.racine()->probe(QStringLiteral("affichage")) ? act.prop(QStringLiteral("affichage"))->shownText() : QString();
-        const QStringList premier = ions::montre(act);
+        const QStringList premier = cequiEstMontre(act);
         if (k == 3) {
             ASSERT_TRUE(kit.clickOn(QStringLiteral("btInitialiser")));
         } else {
@@ -313,62 +326,22 @@ inline void verifierRetours(Ions& act, TestKit& kit)
         ions::entrer(act, kit, k);
         kit.ticks(20);
         if (!panneau.isEmpty()) EXPECT_EQ(act.prop(QStringLiteral("affichage"))->shownText(), panneau);
-        const QStringList second = ions::montre(act);
-        QStringList ecarts;
-        for (const QString& l : premier)
-            if (!second.contains(l)) ecarts << QStringLiteral("- ") + l;
-        for (const QString& l : second)
-            if (!premier.contains(l)) ecarts << QStringLiteral("+ ") + l;
+        const QStringList ecarts = ecartsEntre(premier, cequiEstMontre(act));
         EXPECT_TRUE(ecarts.isEmpty()) << ecarts.join(QLatin1Char('\n')).toStdString();
     }
 }
 
-// The quiz answered question by question to the results: every text whole,
-// both corners free, the score bar clear of the buttons.
+// The quiz as every activity's (Verifications.h), the corner where the
+// launcher shows "Sommaire" over this module kept free too.
 inline void verifierQuiz(Ions& act, TestKit& kit)
 {
-    kit.stage().runPosted();
-    kit.ticks(1);
-    auto entier = [&](const QString& chemin) {
-        PropRef t = act.prop(chemin);
-        if (!isDrawn(*t) || t->shownText().isEmpty()) return;
-        EXPECT_LE(t->textHeight(), t->textBox().height() + 0.5) << chemin.toStdString() << " cut: " << t->text().toStdString();
+    auto coinDecale = [&] {
+        const auto trouves = readOrPressedIn(*act.racine(), kCoinDecale);
+        EXPECT_TRUE(trouves.empty()) << describe(trouves).toStdString();
     };
-    auto coinsLibres = [&](const char* quand) {
-        for (const QRectF& coin : {kSommaireCorner, kCoinDecale}) {
-            const auto trouves = readOrPressedIn(*act.racine(), coin);
-            EXPECT_TRUE(trouves.empty()) << quand << ":\n" << describe(trouves).toStdString();
-        }
-    };
-    auto barreLibre = [&](const char* quand) {
-        for (const char* nom : {"titreScore", "barre"}) {
-            PropRef p = act.prop(QString::fromLatin1(nom));
-            if (!isDrawn(*p)) continue;
-            const QRectF b = p->isText() ? drawnTextBox(*p) : p->boundsIn(nullptr);
-            for (const char* bouton : {"btRecommencerTout", "btPoursuivre"})
-                if (PropRef q = act.racine()->probe(QString::fromLatin1(bouton)); q && isDrawn(*q))
-                    EXPECT_FALSE(q->boundsIn(nullptr).intersects(b)) << quand << ": " << nom << " meets " << bouton;
-        }
-    };
-    int n = 0;
-    while (act.racine()->currentFrame() == 4 && n < 20) {
-        SCOPED_TRACE(QStringLiteral("question %1").arg(++n).toStdString());
-        entier(QStringLiteral("texteQuestion"));
-        for (int i = 1; i <= 5; ++i) entier(QStringLiteral("option%1.texteOption").arg(i));
-        coinsLibres("before the answer");
-        ASSERT_TRUE(kit.clickOn(QStringLiteral("option1")));
-        kit.ticks(30);
-        entier(QStringLiteral("texteReponse"));
-        coinsLibres("after the answer");
-        barreLibre("after the answer");
-        ASSERT_TRUE(kit.clickOn(QStringLiteral("btPoursuivre")));
-        kit.ticks(2);
-    }
-    EXPECT_EQ(n, 11);
-    ASSERT_EQ(act.racine()->currentFrame(), 5);
-    kit.ticks(10);
-    coinsLibres("results");
-    barreLibre("results");
+    coinDecale();
+    verifierQuiz<Ions>(act, kit, coinDecale);
+    coinDecale();
 }
 
 }

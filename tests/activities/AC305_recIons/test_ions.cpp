@@ -32,18 +32,8 @@ protected:
         });
     }
     QString texte(const QString& chemin) { return at(chemin)->text(); }
-    // Presses the bottle 40 px below its mouth and carries it so that its
-    // mouth stands at (x, y), the button still held.
-    void porterFlacon(const QString& nom, double x, double y)
-    {
-        PropRef f = at(nom);
-        const QPointF prise(f->x(), f->y() + 40);
-        kit.move(prise.x(), prise.y());
-        kit.press();
-        for (int i = 1; i <= 8; ++i)
-            kit.move(prise.x() + (x - f->x()) * i / 8.0, prise.y() + (y + 40 - prise.y()) * i / 8.0);
-        kit.move(x, y + 40);
-    }
+    // The bottle carried so that its mouth stands at (x, y), the button held.
+    void porterFlacon(const QString& nom, double x, double y) { test::ions::porter(kit, at(nom), x, y, false); }
     void poserFlacon(const QString& nom, double x, double y)
     {
         porterFlacon(nom, x, y);
@@ -53,15 +43,6 @@ protected:
     {
         clic(u"btDebut1"_s);
         kit.ticks(1);
-    }
-    // The names of the props of `noms` as the root stacks them, top first.
-    QStringList empilement(const QStringList& noms)
-    {
-        QStringList l;
-        PropRef r = act->racine();
-        for (int i = r->numChildren() - 1; i >= 0; --i)
-            if (noms.contains(r->childAt(i)->name())) l << r->childAt(i)->name();
-        return l;
     }
     void repondre(int k)
     {
@@ -144,7 +125,7 @@ TEST_F(Ions, TheReagentBenchStacksHolderRackBottlesTubesAboveTheRestAndTheShelve
     const QStringList noms = {u"supportBas"_s, u"supportGauche"_s, u"flaconNaOH"_s, u"flaconAgNO3"_s, u"tub1"_s, u"tub2"_s,
                               u"tub3"_s, u"tub4"_s, u"tub5"_s, u"tub6"_s, u"affichage"_s, u"etagereG"_s, u"etagereD"_s,
                               u"table"_s};
-    EXPECT_EQ(empilement(noms), noms);
+    EXPECT_EQ(test::ions::empilement(*act, noms), noms);
     PropRef r = act->racine();
     EXPECT_EQ(r->childAt(0)->name(), u"table"_s);
     EXPECT_EQ(r->childAt(1)->name(), u"etagereD"_s);

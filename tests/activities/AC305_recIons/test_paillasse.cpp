@@ -29,18 +29,10 @@ protected:
     // To the test bench with a reagent, its stopper off and the hand gone.
     void banc(const QString& flacon = u"flaconNaOH"_s) { test::ions::allerEssais(*act, kit, flacon); }
     QString nom(int k) { return u"tub%1"_s.arg(k); }
-    // Presses the tube 40 px below its mouth and carries it so that its
-    // mouth stands at (x, y); released unless told.
+    // The tube carried so that its mouth stands at (x, y); released unless told.
     void porterTube(int k, double x, double y, bool relacher = true, int pas = 8)
     {
-        PropRef t = at(nom(k));
-        const QPointF prise(t->x(), t->y() + 40);
-        kit.move(prise.x(), prise.y());
-        kit.press();
-        for (int i = 1; i <= pas; ++i)
-            kit.move(prise.x() + (x - t->x()) * i / pas, prise.y() + (y + 40 - prise.y()) * i / pas);
-        kit.move(x, y + 40);
-        if (relacher) kit.release();
+        test::ions::porter(kit, at(nom(k)), x, y, relacher, pas);
         kit.ticks(1);
     }
     // The pipette hand, pressed at its palm 40 px left of its bulb, released
@@ -62,14 +54,6 @@ protected:
     }
     int cadre(const QString& chemin) { return at(chemin)->currentFrame(); }
     QString texte(const QString& chemin) { return at(chemin)->text(); }
-    QStringList empilement(const QStringList& noms)
-    {
-        QStringList l;
-        PropRef r = act->racine();
-        for (int i = r->numChildren() - 1; i >= 0; --i)
-            if (noms.contains(r->childAt(i)->name())) l << r->childAt(i)->name();
-        return l;
-    }
     int pleinEcran = 0;
 };
 
@@ -129,7 +113,7 @@ TEST_F(Paillasse, ATubeInTheHolderIsNamedBiggerAndStackedBehindTheHolder)
     EXPECT_TRUE(at(u"mainG1"_s)->isPlaying());
     const QStringList ordre = {u"supportBas"_s, u"tub3"_s, u"mainG1"_s, u"supportGauche"_s, u"tub1"_s, u"tub2"_s,
                                u"tub4"_s, u"tub5"_s, u"tub6"_s};
-    EXPECT_EQ(empilement(ordre), ordre);
+    EXPECT_EQ(test::ions::empilement(*act, ordre), ordre);
     kit.ticks(20);
     EXPECT_EQ(cadre(u"mainG1"_s), 17);
     EXPECT_EQ(cadre(u"mainG1.mainG0"_s), 2);

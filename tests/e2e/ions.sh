@@ -45,6 +45,6 @@ drag_until 60 255 235 130 20 e2e-ions-09.png 283 425 '#ffffff'
 to 762 392; xdotool click --repeat 2 --delay 80 1; sleep 0.6
 await 10 e2e-ions-10.png 240 296 '#f7fbff' 310 230 '#f7fbff'
 click 405 418
-await 20 e2e-ions-11.png 745 300 "$board" 300 350 '#fafbfd'
+await 20 e2e-ions-11.png 680 375 "$board" 300 350 '#fafbfd'
 
 e2e_end "e2e ions test passed"

@@ -120,13 +120,17 @@ void AC305_recIons::ecrire(const QString& message)
 
 PropRef AC305_recIons::cellule(int reactif, int tube) const
 {
-    return bilan ? bilan->child(u"cac%1%2"_s.arg(reactif).arg(tube)) : PropRef();
+    return cellules_[static_cast<std::size_t>((reactif - 1) * 6 + tube - 1)];
 }
 
 void AC305_recIons::nouveauBilan()
 {
     bilan = scope_.create(u"BilanExperiences"_s);
     bilan->setName(u"bilan"_s);
+    // Held, for the check of every tick.
+    for (int r : {1, 2})
+        for (int k = 1; k <= 6; ++k)
+            cellules_[static_cast<std::size_t>((r - 1) * 6 + k - 1)] = bilan->child(u"cac%1%2"_s.arg(r).arg(k));
 }
 
 }

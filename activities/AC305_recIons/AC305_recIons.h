@@ -91,6 +91,7 @@ private:
     lab::Scope& scope_;
     std::unique_ptr<lab::fw::HoteQuizAutonome> quiz_;
     lab::PropRef racine_;
+    std::array<lab::PropRef, 12> cellules_;  // cac11 .. cac16, cac21 .. cac26
     EcranDepart depart_;
     EcranReactifs reactifs_;
     EcranEssais essais_;

@@ -212,9 +212,9 @@ bool EcranEssais::tousLesTests() const
 
 void EcranEssais::montrerBilan(Event&)
 {
-    if (!tousLesTests()) return;
-    PropRef a = c_.racine()->probe(u"affichage"_s);
-    if (a && a->text() != kMessage52) a->setText(kMessage52);
+    Prop* a = affichage_.get();
+    if (!a || !a->onStage() || !tousLesTests()) return;
+    if (a->text() != kMessage52) a->setText(kMessage52);
 }
 
 void EcranEssais::afficherBilan(Event&)

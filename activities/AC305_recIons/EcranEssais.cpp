@@ -1,4 +1,5 @@
 #include "activities/AC305_recIons/EcranEssais.h"
+#include <algorithm>
 #include <cstdint>
 #include "activities/AC305_recIons/AC305_recIons.h"
 #include "activities/AC305_recIons/Textes.h"

@@ -5,6 +5,7 @@
 // buttons lead to the summary, back to the start or to the reagent bench.
 #include <QPointF>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include "framework/shell/Deplacement.h"
 #include "platform/Handlers.h"

@@ -120,13 +120,13 @@ void Prop::stop() { playing_ = false; }
 void Prop::gotoAndStop(int frame)
 {
     playing_ = false;
-    showFrame(frame);
+    showFrame(frame, true);
 }
 
 void Prop::gotoAndPlay(int frame)
 {
     playing_ = totalFrames() > 1;
-    showFrame(frame);
+    showFrame(frame, true);
 }
 
 void Prop::gotoAndStop(const QString& label)
@@ -174,7 +174,7 @@ void Prop::advance()
     showFrame(frame_ >= totalFrames() ? 1 : frame_ + 1);
 }
 
-void Prop::showFrame(int f)
+void Prop::showFrame(int f, bool saut)
 {
     if (!symbol_) return;
     f = std::clamp(f, 1, symbol_->frames);
@@ -182,7 +182,10 @@ void Prop::showFrame(int f)
     auto guard = shared_from_this();
     const int from = frame_;
     frame_ = f;
-    syncChildren(from, f);
+    // A module's root going to another screen makes again, as authored, the
+    // props of that screen that code took off, even those the screen left
+    // also held.
+    syncChildren(from, f, saut && scope_ && scope_->isRoot(this));
     applyTweens();
     touch();
     cueSounds(f);
@@ -278,7 +281,7 @@ void Prop::admitArrivals()
     for (Arrivals* a : Arrivals::lists()) a->admit();
 }
 
-void Prop::syncChildren(int from, int to)
+void Prop::syncChildren(int from, int to, bool refaire)
 {
     // Children authored on the frame left and not on the new one go, unless
     // code restacked them: those stay until code takes them off. In one pass.
@@ -320,7 +323,12 @@ void Prop::syncChildren(int from, int to)
     for (const Item& it : symbol_->items) {
         if (it.kind == ItemKind::Art) continue;
         if (!it.frames.contains(to)) continue;
-        if (from >= 1 && it.frames.contains(from)) continue;
+        if (from >= 1 && it.frames.contains(from)) {
+            if (!refaire) continue;
+            const bool tenu = std::any_of(children_.begin(), children_.end(),
+                                          [&](const std::shared_ptr<Prop>& c) { return c->item_ == &it; });
+            if (tenu) continue;
+        }
         if (!walking || revision_ != arrivals.seen) startWalk();
         while (walked < lowestAfter.size() && lowestAfter[walked] < it.order) ++walked;
         const int index = static_cast<int>(walked + made);

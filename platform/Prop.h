@@ -268,9 +268,12 @@ private:
                                              int index, Arrivals* arrivals);
     static std::shared_ptr<Prop> makeText(const Item& item, Scope* scope, Prop* parent, int index,
                                           Arrivals* arrivals);
-    void showFrame(int f);
+    // `saut`: a jump by code (gotoAnd...), not a step of play.
+    void showFrame(int f, bool saut = false);
     void restoreState(std::vector<std::shared_ptr<Prop>>& restored);
-    void syncChildren(int from, int to);
+    // With `refaire`, an item that both frames hold but whose instance code
+    // took off is made again too (a module's screen entered anew).
+    void syncChildren(int from, int to, bool refaire = false);
     void applyTweens();
     void runFrameAction(int f);
     void cueSounds(int f);

@@ -42,6 +42,7 @@ public:
     PropRef create(const QString& className);
     // The module's root timeline (symbol Main), created on first call.
     PropRef root();
+    bool isRoot(const Prop* p) const { return p && p == root_.get(); }
 
     // Display-wide handlers owned by this scope.
     template <class O>

@@ -102,11 +102,13 @@ inline void verifierZones(fw::CoquilleActivite& act, TestKit& kit,
     }
 }
 
-// The navigation buttons the shell draws.
-inline std::vector<PropRef> boutonsNavigation(fw::CoquilleActivite& act)
+// The navigation buttons the shell draws (and the quiz's restart button of
+// an activity without the shell).
+template <class A>
+inline std::vector<PropRef> boutonsNavigation(A& act)
 {
     std::vector<PropRef> b;
-    for (const char* nom : {"btIndex", "btReset", "btSuite", "btPoursuivre"})
+    for (const char* nom : {"btIndex", "btReset", "btSuite", "btPoursuivre", "btRecommencerTout"})
         if (act.existe(QString::fromLatin1(nom)))
             if (PropRef p = act.prop(QString::fromLatin1(nom)); p && isDrawn(*p)) b.push_back(p);
     return b;
@@ -114,7 +116,8 @@ inline std::vector<PropRef> boutonsNavigation(fw::CoquilleActivite& act)
 
 // What `boite` (stage coordinates) meets: the navigation buttons drawn and the
 // "Sommaire" corner, one line each; empty when it stays clear.
-inline QString chevauchements(fw::CoquilleActivite& act, const QRectF& boite)
+template <class A>
+inline QString chevauchements(A& act, const QRectF& boite)
 {
     QString out;
     if (boite.isEmpty()) return out;
@@ -129,7 +132,8 @@ inline QString chevauchements(fw::CoquilleActivite& act, const QRectF& boite)
 // every question, option and explanation shows whole in its field, and nothing
 // to read or press lies in the corner "Sommaire" takes, before and after each
 // answer and on the results. `apresReponse` checks more once an answer shows.
-inline void verifierQuiz(fw::CoquilleActivite& act, TestKit& kit, const std::function<void()>& apresReponse = {})
+template <class A>
+inline void verifierQuiz(A& act, TestKit& kit, const std::function<void()>& apresReponse = {})
 {
     const int quiz = act.ecranQuestions();
     ASSERT_EQ(act.ecranCourant(), quiz);
@@ -394,13 +398,25 @@ inline void verifierDisposition(fw::CoquilleActivite& act, TestKit& kit)
 }
 
 // What shows on the display, one line per drawn prop (its place, frame and text).
-inline QStringList cequiEstMontre(fw::CoquilleActivite& act)
+template <class A>
+inline QStringList cequiEstMontre(A& act)
 {
     QStringList l;
     act.racine()->forEach([&](Prop& p) {
         if (isDrawn(p)) l << describeProp(p);
     });
     return l;
+}
+
+// The lines of one showing that the other lacks ("- ") and the reverse ("+ ").
+inline QStringList ecartsEntre(const QStringList& premier, const QStringList& second)
+{
+    QStringList ecarts;
+    for (const QString& l : premier)
+        if (!second.contains(l)) ecarts << QStringLiteral("- ") + l;
+    for (const QString& l : second)
+        if (!premier.contains(l)) ecarts << QStringLiteral("+ ") + l;
+    return ecarts;
 }
 
 // Every option of the index opened, left a few ticks, left by "Recommencer
@@ -426,12 +442,7 @@ inline void verifierRetours(fw::CoquilleActivite& act, TestKit& kit)
         const QStringList premier = cequiEstMontre(act);
         ouvrir(i);
         EXPECT_EQ(act.prop(QStringLiteral("affichage"))->shownText().toStdString(), panneau.toStdString());
-        const QStringList second = cequiEstMontre(act);
-        QStringList ecarts;
-        for (const QString& l : premier)
-            if (!second.contains(l)) ecarts << QStringLiteral("- ") + l;
-        for (const QString& l : second)
-            if (!premier.contains(l)) ecarts << QStringLiteral("+ ") + l;
+        const QStringList ecarts = ecartsEntre(premier, cequiEstMontre(act));
         EXPECT_TRUE(ecarts.isEmpty()) << ecarts.join(QLatin1Char('\n')).toStdString();
     }
 }

@@ -1,4 +1,7 @@
 #include "activities/AP511-Mouvement/Mouvement.h"
+#include <memory>
+#include "framework/controls/ActionsImage.h"
+#include "framework/controls/Classes.h"
 
 using namespace lab;
 using namespace lab::fw;
@@ -29,6 +32,20 @@ void AP511_Mouvement::miseEnPlaceIndex()
 
 namespace ap511 {
 
-void definirClasses(Scope&) {}
+void definirClasses(Scope& scope)
+{
+    // The distance ruler writes its six markers' times on its frame 1.
+    ActionsImage temps;
+    for (int k = 0; k < 6; ++k)
+        temps.push_back(ecrire(QStringLiteral("b%1.etiquette").arg(k), QStringLiteral("t = %1 S").arg(10 * k)));
+    scope.defineClass(u"regleDistance"_s,
+                      fabrique<ActionsAuxImages>(std::make_shared<const ActionsParImage>(ActionsParImage{{1, temps}})));
+    // A trace shows the sixth character of its name: traceA shows "A".
+    scope.defineClass(u"trace"_s, fabrique<ActionsAuxImages>(std::make_shared<const ActionsParImage>(ActionsParImage{
+                                      {1, {agir([](Prop& p) { p.child(u"etiquette"_s)->setText(p.name().mid(5, 1)); })}}})));
+    // The stopwatch stops on its last frame (50 s).
+    scope.defineClass(u"chronometre"_s, fabrique<ActionsAuxImages>(std::make_shared<const ActionsParImage>(
+                                            ActionsParImage{{200, {agir([](Prop& p) { p.stop(); })}}})));
+}
 
 }

@@ -30,6 +30,15 @@ protected:
     }
     QString ligne(int n) const { return act->ligne(n); }
     QString texte(const char* nom) const { return act->texte(QString::fromLatin1(nom)); }
+    // Screen 6 run to its end: the part buttons shown.
+    void finVent()
+    {
+        kit.wait(2.1);
+        kit.ticks(310);
+        kit.wait(2.1);
+        kit.ticks(2);
+        ASSERT_EQ(act->etapeCourante(), 5u);
+    }
     // Option 2, the whole journey run: step 1, the segment buttons shown.
     void trajetEntier()
     {
@@ -111,7 +120,10 @@ TEST_F(Mouvement, ActiviteSuivanteMovesOnePairFromEitherScreen)
             kit.ticks(2);
             kit.release();
         }
-        if (c.depuis == 7) clic(u"btnAB"_s);
+        if (c.depuis == 7) {
+            finVent();
+            clic(u"btnAB"_s);
+        }
         kit.ticks(1);
         ASSERT_EQ(act->ecranCourant(), c.depuis);
         clic(u"btSuite"_s);

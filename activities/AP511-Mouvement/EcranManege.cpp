@@ -88,8 +88,14 @@ void EcranManege::etudierMvt(Event& e)
 {
     ctrlFIN = true;
     const QString nom = e.target ? e.target->name() : QString();
-    for (unsigned k = 0; k < 4; ++k)
-        if (nom == QLatin1String(kSegments[k].bouton)) etape = 2 + k;
+    for (unsigned k = 0; k < 4; ++k) {
+        if (nom != QLatin1String(kSegments[k].bouton)) continue;
+        etape = 2 + k;
+        // Held on the segment's start at once: a release before the next
+        // tick runs the segment from there, not from where the car was.
+        manege_()->gotoAndStop(kSegments[k].debut);
+        arreterRoues();
+    }
 }
 
 void EcranManege::lancerMvt(Event&)

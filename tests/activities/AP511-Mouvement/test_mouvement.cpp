@@ -293,3 +293,22 @@ TEST_F(Mouvement, TheQuizNumbersByTheIdAloneAndSeventeenRightAnswersMakeTwenty)
     EXPECT_EQ(act->ecranCourant(), 9);
     EXPECT_EQ(at(u"noteSurVingt.etiquette"_s)->text(), u"20"_s);
 }
+
+// A quick click on a segment button (pressed and released between two
+// ticks) runs that segment from its start, wherever the car stood.
+TEST_F(Mouvement, AQuickClickOnASegmentButtonRunsItFromItsStart)
+{
+    trajetEntier();
+    for (const char* bouton : {"bt_AB", "bt_DE", "bt_CD"}) {
+        SCOPED_TRACE(bouton);
+        const ap511::Segment* s = nullptr;
+        for (const ap511::Segment& g : ap511::EcranManege::kSegments)
+            if (QLatin1String(g.bouton) == QLatin1String(bouton)) s = &g;
+        ASSERT_TRUE(s);
+        clic(QString::fromLatin1(bouton));
+        kit.ticks(1);
+        EXPECT_EQ(at(u"manege"_s)->currentFrame(), s->debut + 1);
+        kit.ticks(s->fin - s->debut + 5);
+        EXPECT_EQ(at(u"manege"_s)->currentFrame(), s->fin);
+    }
+}

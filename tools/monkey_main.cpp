@@ -517,8 +517,16 @@ private:
             stage_.pointerRelease();
             stage_.runPosted();
             observe();
-            const QString there = state(candidates());
+            QString there = state(candidates());
             Edge& edge = nodes_[here].edges[pick.path];
+            if (edge.tries < kWatchedTries && there == here) {
+                // A click that changes nothing at once is watched, its first
+                // few times, a while without input: what it sets going (a
+                // journey, a wait) may show only at its end.
+                stage_.advanceBy(kWatchUs);
+                observe();
+                there = state(candidates());
+            }
             ++edge.tries;
             ++edge.outcomes[there];
             shownNow_.clear();
@@ -616,6 +624,8 @@ private:
     }
 
     static constexpr int kHuntTicks = 40;
+    static constexpr std::int64_t kWatchUs = 16000000;
+    static constexpr int kWatchedTries = 8;
     Stage& stage_;
     Subject& subject_;
     const Options o_;

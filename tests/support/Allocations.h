@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <optional>
+#include <set>
 #include <QString>
 #include "framework/shell/CoquilleActivite.h"
 #include "platform/TestKit.h"
@@ -12,9 +13,14 @@
 namespace lab::test {
 inline std::atomic<long> gAllocations{0};
 
+inline void ticksSansAllocation(fw::CoquilleActivite& act, TestKit& kit, int n, const char* quand,
+                                std::optional<unsigned> etapeAvant = {});
+
 // Every screen of the activity in turn, entered from the index: 100 steady
 // ticks allocate nothing, the pointer still, then resting on "Recommencer tout".
-inline void verifierTicksSansAllocation(fw::CoquilleActivite& act, TestKit& kit)
+// On the screens `seuls`, which go on by themselves (a wait, then a motion),
+// a tick that changes the step or the panel's text may allocate.
+inline void verifierTicksSansAllocation(fw::CoquilleActivite& act, TestKit& kit, const std::set<int>& seuls = {})
 {
     using namespace Qt::StringLiterals;
     for (int k = 1; k <= act.ecranQuestions() + 1; ++k) {
@@ -25,6 +31,13 @@ inline void verifierTicksSansAllocation(fw::CoquilleActivite& act, TestKit& kit)
         kit.move(1000, 1);
         act.allerEcran(k);
         kit.ticks(6);
+        if (seuls.count(k)) {
+            ticksSansAllocation(act, kit, 100, "at rest");
+            kit.move(120, 605);
+            ticksSansAllocation(act, kit, 105, "pointer over btIndex");
+            kit.move(1000, 1);
+            continue;
+        }
         const long avant = gAllocations.load();
         kit.ticks(100);
         EXPECT_EQ(gAllocations.load() - avant, 0) << "allocations over 100 ticks on screen " << k;
@@ -42,7 +55,7 @@ inline void verifierTicksSansAllocation(fw::CoquilleActivite& act, TestKit& kit)
 // the step before what came just before the first tick (a drop that set a
 // step, which the first tick shows).
 inline void ticksSansAllocation(fw::CoquilleActivite& act, TestKit& kit, int n, const char* quand,
-                                std::optional<unsigned> etapeAvant = {})
+                                std::optional<unsigned> etapeAvant)
 {
     PropRef panneau = act.prop(QStringLiteral("affichage"));
     // The step label shows a step set by a tick's rows on the next tick.

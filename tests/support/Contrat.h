@@ -70,7 +70,8 @@ TYPED_TEST_P(Contrat, EveryTextFitsItsFieldInFrenchTypography)
 
 TYPED_TEST_P(Contrat, ATickAllocatesNothingAtRestDuringADragOrAnAnimation)
 {
-    lab::test::verifierTicksSansAllocation(*this->act, this->kit);
+    lab::test::verifierTicksSansAllocation(*this->act, this->kit,
+                                           lab::test::ecransQuiAvancentSeuls<typename TypeParam::Activite>);
     lab::test::verifierGlissersSansAllocation(*this->act, this->kit);
 }
 

@@ -234,6 +234,11 @@ inline const QStringList textesCites = {};
 template <class A>
 inline const QStringList textesCitesTels = {};
 
+// The screens that go on by themselves at rest (an activity specialises it):
+// their ticks that change the step or the panel's text may allocate.
+template <class A>
+inline const std::set<int> ecransQuiAvancentSeuls = {};
+
 // Every text shows whole where it is shown: a guidance text in the panel, a
 // definition in the open bubble. French typography: a no-break space before
 // ":" "?" "!" ";", never an ordinary one (but in the texts quoted as they

@@ -149,7 +149,7 @@ inline void verifierZones(Ions& act, TestKit& kit, const std::function<void(int,
 
 // The bench's texts show whole in the panel (and the summary's in its
 // field), in French typography, those quoted as they stand excepted.
-inline void verifierTextes(Ions& act, TestKit& kit, const QStringList&)
+inline void verifierTextes(Ions& act, TestKit& kit, const QStringList&, const QStringList& = {})
 {
     using namespace ac305;
     ions::allerEssais(act, kit);
@@ -198,7 +198,7 @@ inline void ticksSansAllocation(Ions& act, TestKit& kit, int n, const char* quan
 }
 
 // Every screen at rest, the pointer still and then on its restart button.
-inline void verifierTicksSansAllocation(Ions& act, TestKit& kit)
+inline void verifierTicksSansAllocation(Ions& act, TestKit& kit, const std::set<int>& = {})
 {
     for (int k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);

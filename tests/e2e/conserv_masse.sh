@@ -53,14 +53,14 @@ drag_until 130 268 317 218 20 e2e-masse-11.png 317 166 '#a4553a' 130 217 "$wall"
 
 # Over the dish a hand takes the chalk; carried onto the pan it lays it
 # there and withdraws.
-hover 490 337 30 e2e-masse-12.png 650 220 "$sleeve"
-drag_until 488 324 323 279 20 e2e-masse-13.png 325 292 '#f7f7f2' 650 220 "$wall"
+hover 490 337 30 e2e-masse-12.png 650 170 "$sleeve"
+drag_until 488 324 323 279 20 e2e-masse-13.png 325 292 '#f7f7f2' 650 170 "$wall"
 
 # Over the balance the hand takes the chalk again; carried above the flask's
 # mouth, a second hand lifts the stopper, the chalk falls in and reacts; once
 # the gas has bubbled the ruler shows, and its second button the reaction
 # picture with its pink pastilles.
-hover 380 335 30 e2e-masse-14.png 550 137 "$sleeve"
+hover 380 335 30 e2e-masse-14.png 500 105 "$sleeve"
 drag 323 279 315 130 12
 await 40 e2e-masse-15.png 621 160 '#2f5d8a' 317 166 '#a4553a'
 click 621 202

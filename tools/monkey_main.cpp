@@ -27,11 +27,12 @@ using namespace lab;
 //
 // Feeds seeded random pointer and keyboard input to a module, many events a
 // tick, and draws every frame it runs. It knows nothing of the module's code:
-// the screen shown is the frame of the module's root, and between spells of
-// random input it steers towards screens not reached yet by clicking the
-// props that take clicks (hand cursor, or named bt… or option…), learning
-// where each click leads. With `launcher`, the same runs the launcher: its
-// pages, the teacher panel, and a module opened and closed in its host.
+// the screen shown is the frame of the module's root. Its random input also
+// clicks, or carries and lets go, the props that take clicks (hand cursor, or
+// named bt… or option…); between spells of it, it steers towards screens not
+// reached yet by clicking them, learning where each click leads. With
+// `launcher`, the same runs the launcher: its pages, the teacher panel, and a
+// module opened and closed in its host.
 namespace {
 
 const char* const kUsage =
@@ -476,6 +477,14 @@ private:
                 stage_.pointerMove(pick.at);
                 count();
                 stage_.pointerPress();
+                if (rnd_.next() < 0.7) {
+                    // Or carried somewhere and let go there, as a drop makes.
+                    const QPointF to(rnd_.next() * Stage::kWidth, rnd_.next() * Stage::kHeight);
+                    for (int k = 1; k <= 4; ++k) {
+                        count();
+                        stage_.pointerMove(pick.at + (to - pick.at) * (k / 4.0));
+                    }
+                }
                 count();
                 stage_.pointerRelease();
             } else if (r < 0.99) {

@@ -32,10 +32,10 @@ extern const lab::fw::TexteNumerote kTextes[] = {
                      "du mouvement des planètes autour du Soleil\n"
                      "et de celui de la Lune autour de la Terre."},
     {"definition60", "Un mobile en mouvement rectiligne uniforme se déplace à vitesse constante."},
-    {"definition61", "Si le mobile subit des frottements, son mouvement change\u00A0:\n"
-                     "sa vitesse diminue."},
-    {"definition62", "S'il ne subit aucun frottement, sa vitesse reste constante\u00A0:\n"
-                     "le mouvement persiste."},
+    {"definition61", "Si le mobile subit des frottements,\n"
+                     "son mouvement change\u00A0: sa vitesse diminue."},
+    {"definition62", "S'il ne subit aucun frottement, sa vitesse\n"
+                     "reste constante\u00A0: le mouvement persiste."},
     {"definition70", "La Terre et la Lune étant en interaction gravitationnelle, la Lune attire elle aussi la Terre."},
     {"definition71", "Les marées résultent de cette attraction lunaire."},
     {"definition72", "Le Soleil agit aussi un peu sur ce phénomène."},

@@ -135,6 +135,27 @@ TEST_F(Astres, NoLockCarriesFromOneScreensRulerToTheNext)
     EXPECT_EQ(act->etapeCourante(), 0u);
 }
 
+// Each asteroid course, played to its end and held there, never shows its
+// rock outside the passage's picture (440 x 300): the two that pass fade out
+// before its right edge, clear of the ruler beside it.
+TEST_F(Astres, TheAsteroidsStayInsideTheirPicture)
+{
+    aller(5);
+    for (int k = 1; k <= 3; ++k) etape(k);
+    PropRef passage = at(u"anim53"_s);
+    const QRectF image(passage->x(), passage->y(), 440, 300);
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        clic(u"anim53.curseur%1"_s.arg(n));
+        PropRef rocher = at(u"anim53.aster%1.rocher"_s.arg(n));
+        for (int i = 0; i < 90; ++i) {
+            kit.ticks(1);
+            if (rocher->alpha() == 0) continue;
+            EXPECT_TRUE(image.contains(rocher->boundsIn(nullptr))) << i << " " << at(u"anim53.aster%1"_s.arg(n))->currentFrame();
+        }
+    }
+}
+
 // The pitch's spin and the Moon's rail have a tick handler each, made with
 // their prop; leaving the screen takes it away, and each entry has one.
 TEST_F(Astres, ThePropsTickHandlersGoWithTheirProps)

@@ -42,6 +42,9 @@ EcranPodium::EcranPodium(CoquilleActivite& a)
                                       .rectangle = zoneGlissement,
                                       .zones = {marche(0), marche(1), marche(2)},
                                       .maison = QPointF(abs0[static_cast<std::size_t>(n)], ord0[static_cast<std::size_t>(n)]),
+                                      // Past the zone's edge the pointer leaves the label
+                                      // it holds back: a release there still ends the drag.
+                                      .relacheSurScene = true,
                                       .aLaPression = [this](Prop& p) { presser(p); },
                                       .auRetour = [this](Prop&) { verifierPlacement(); }});
         vivants_.ligne(kEtiquettes[n], [] { return true; }, {{Press, &d, &Deplacement::presser}});

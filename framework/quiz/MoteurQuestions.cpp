@@ -282,12 +282,21 @@ void MoteurQuestions::actualiserNegatif()
 void MoteurQuestions::actualiserNotemax()
 {
     PropRef barre = prop(kBarre);
+    double fin = 0;
     for (unsigned i = 0; i < noteMax; ++i) {
         PropRef carre = c_.scopeQuiz().create(QStringLiteral("pointCarre"));
         if (!carre) return;
         barre->addChildAt(carre, 1);
         carre->setPosition(i * carre->width(), 0);
+        fin = (i + 1) * carre->width();
     }
+    // The track is drawn for a short quiz: a longer one stretches it so that
+    // it reaches past the last square.
+    PropRef fond = barre->child(QStringLiteral("fond"));
+    if (!fond) return;
+    fond->setScaleX(1);
+    const double droite = fond->boundsIn(barre.get()).right();
+    if (droite > 0 && fin + 6 > droite) fond->setScaleX((fin + 6) / droite);
 }
 
 // ---------------------------------------------------------------- results screen

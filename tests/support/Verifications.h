@@ -155,6 +155,16 @@ inline void verifierQuiz(A& act, TestKit& kit, const std::function<void()>& apre
             const QString sous = chevauchements(act, p->isText() ? drawnTextBox(*p) : p->boundsIn(nullptr));
             EXPECT_TRUE(sous.isEmpty()) << quand << ": " << nom << " meets " << sous.toStdString();
         }
+        // Every square and dot of the points won lies on the bar's track.
+        PropRef barre = act.prop(QStringLiteral("barre"));
+        PropRef fond = barre ? barre->child(QStringLiteral("fond")) : PropRef();
+        if (!fond) return;
+        const QRectF piste = fond->boundsIn(nullptr);
+        for (const auto& c : barre->children()) {
+            if (c.get() == fond.get() || c->x() < 0) continue;
+            const QRectF b = c->boundsIn(nullptr);
+            EXPECT_LE(b.right(), piste.right()) << quand << ": a point beyond the end of the score bar";
+        }
     };
     int n = 0;
     while (act.ecranCourant() == quiz && n < 50) {

@@ -16,6 +16,7 @@
 #include "tests/support/ActiviteEnTest.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/Lignes.h"
+#include "tests/support/Verifications.h"
 
 using namespace lab;
 using namespace Qt::StringLiterals;
@@ -281,4 +282,25 @@ TEST_F(Etat, ThePouringOnTheBalanceAllocatesNothing)
     kit.ticks(3);
     EXPECT_EQ(test::gAllocations.load() - avant, 0);
     EXPECT_EQ(act->masseVolume.masse, 298);
+}
+
+// Under the magnifier the cylinder at full scale stays clear of the panel's
+// lines and of the buttons.
+TEST_F(Etat, TheMagnifiedCylinderLeavesThePanelClear)
+{
+    aller(5);
+    clic(u"balance.bt_OnOff"_s);
+    kit.ticks(1);
+    glisser({240, 260}, {379, 210});
+    glisser({80, 265}, {260, 150});
+    kit.move(1000, 630);
+    kit.ticks(60);
+    ASSERT_EQ(act->etapeCourante(), 4u);
+    const QPointF loupe = act->prop(u"bt_Loupe"_s)->boundsIn(nullptr).center();
+    kit.move(loupe.x(), loupe.y());
+    kit.press();
+    kit.ticks(1);
+    ASSERT_DOUBLE_EQ(act->prop(u"eprouvette"_s)->scaleX(), 1.0);
+    test::verifierDegagement(*act);
+    kit.release();
 }

@@ -56,6 +56,20 @@ protected:
 
 }
 
+// ---------------------------------------------------------------- layout
+
+// The index's title stands apart from its introduction's lines and out of
+// the "Sommaire" corner.
+TEST_F(Etat, TheIndexTitleStandsClearOfTheIntroduction)
+{
+    const QRectF titre = drawnTextBox(*at(u"titre"_s));
+    const QRectF intro = drawnTextBox(*at(u"affichage"_s));
+    ASSERT_FALSE(titre.isEmpty());
+    ASSERT_FALSE(intro.isEmpty());
+    EXPECT_FALSE(titre.adjusted(-20, 0, 20, 0).intersects(intro));
+    EXPECT_FALSE(at(u"titre"_s)->boundsIn(nullptr).intersects(kSommaireCorner));
+}
+
 // ---------------------------------------------------------------- texts
 
 TEST_F(Etat, EveryTextHoldsItsLinesAndNoneWrapsInThePanel)
@@ -284,9 +298,10 @@ TEST_F(Etat, ThePouringOnTheBalanceAllocatesNothing)
     EXPECT_EQ(act->masseVolume.masse, 298);
 }
 
-// Under the magnifier the cylinder at full scale stays clear of the panel's
-// lines and of the buttons.
-TEST_F(Etat, TheMagnifiedCylinderLeavesThePanelClear)
+// The bottle tipped over the cylinder, and under the magnifier at steps 4
+// and 7 the cylinder at full scale, stay clear of the panel's lines and of
+// the buttons.
+TEST_F(Etat, ThePouringBottleAndTheMagnifiedCylinderLeaveThePanelClear)
 {
     aller(5);
     clic(u"balance.bt_OnOff"_s);
@@ -294,13 +309,41 @@ TEST_F(Etat, TheMagnifiedCylinderLeavesThePanelClear)
     glisser({240, 260}, {379, 210});
     glisser({80, 265}, {260, 150});
     kit.move(1000, 630);
-    kit.ticks(60);
+    // Tipped over the cylinder, the bottle and its hand stay under the panel.
+    kit.ticks(12);
+    {
+        SCOPED_TRACE("pouring");
+        ASSERT_EQ(act->etapeCourante(), 3u);
+        test::verifierDegagement(*act);
+    }
+    kit.ticks(48);
     ASSERT_EQ(act->etapeCourante(), 4u);
-    const QPointF loupe = act->prop(u"bt_Loupe"_s)->boundsIn(nullptr).center();
-    kit.move(loupe.x(), loupe.y());
-    kit.press();
+    auto regarder = [&] {
+        const QPointF loupe = act->prop(u"bt_Loupe"_s)->boundsIn(nullptr).center();
+        kit.move(loupe.x(), loupe.y());
+        kit.press();
+        kit.ticks(1);
+        ASSERT_DOUBLE_EQ(act->prop(u"eprouvette"_s)->scaleX(), 1.0);
+        test::verifierDegagement(*act);
+        kit.release();
+        kit.ticks(1);
+    };
+    {
+        SCOPED_TRACE("step 4");
+        regarder();
+    }
+    // Frozen in the bath and weighed again: step 7 and its four lines.
+    glisser({380, 230}, {515, 260});
+    kit.ticks(60);
+    ASSERT_EQ(act->etapeCourante(), 6u);
+    kit.move(520, 330);
     kit.ticks(1);
-    ASSERT_DOUBLE_EQ(act->prop(u"eprouvette"_s)->scaleX(), 1.0);
-    test::verifierDegagement(*act);
+    kit.move(515, 240);
+    kit.press();
+    kit.move(380, 190);
     kit.release();
+    kit.ticks(3);
+    ASSERT_EQ(act->etapeCourante(), 7u);
+    SCOPED_TRACE("step 7");
+    regarder();
 }

@@ -122,8 +122,11 @@ TEST(BanqueEtat, HasThirteenQuestionsInTheFormOfEveryBank)
     };
     // Before every "?" and ":" a no-break space, never an ordinary one.
     const auto champ = [](int, const QString& nom, const QString& t) {
-        for (qsizetype i = 0; i < t.size(); ++i)
-            if (t[i] == u'?' || t[i] == u':') EXPECT_TRUE(i > 0 && t[i - 1] == QChar(0x00A0)) << nom.toStdString() << ": " << t.toStdString();
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            if (t[i] == u'?' || t[i] == u':') {
+                EXPECT_TRUE(i > 0 && t[i - 1] == QChar(0x00A0)) << nom.toStdString() << ": " << t.toStdString();
+            }
+        }
     };
     std::set<QString> justes;
     test::verifierDevoirs(test::lireFichier(kBanque), kBanque, 13, forme, devoir, champ, &justes);

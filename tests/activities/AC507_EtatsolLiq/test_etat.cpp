@@ -16,6 +16,7 @@
 #include "tests/support/ActiviteEnTest.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/Lignes.h"
+#include "tests/support/Verifications.h"
 
 using namespace lab;
 using namespace Qt::StringLiterals;
@@ -53,6 +54,20 @@ protected:
     }
 };
 
+}
+
+// ---------------------------------------------------------------- layout
+
+// The index's title stands apart from its introduction's lines and out of
+// the "Sommaire" corner.
+TEST_F(Etat, TheIndexTitleStandsClearOfTheIntroduction)
+{
+    const QRectF titre = drawnTextBox(*at(u"titre"_s));
+    const QRectF intro = drawnTextBox(*at(u"affichage"_s));
+    ASSERT_FALSE(titre.isEmpty());
+    ASSERT_FALSE(intro.isEmpty());
+    EXPECT_FALSE(titre.adjusted(-20, 0, 20, 0).intersects(intro));
+    EXPECT_FALSE(at(u"titre"_s)->boundsIn(nullptr).intersects(kSommaireCorner));
 }
 
 // ---------------------------------------------------------------- texts
@@ -107,8 +122,11 @@ TEST(BanqueEtat, HasThirteenQuestionsInTheFormOfEveryBank)
     };
     // Before every "?" and ":" a no-break space, never an ordinary one.
     const auto champ = [](int, const QString& nom, const QString& t) {
-        for (qsizetype i = 0; i < t.size(); ++i)
-            if (t[i] == u'?' || t[i] == u':') EXPECT_TRUE(i > 0 && t[i - 1] == QChar(0x00A0)) << nom.toStdString() << ": " << t.toStdString();
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            if (t[i] == u'?' || t[i] == u':') {
+                EXPECT_TRUE(i > 0 && t[i - 1] == QChar(0x00A0)) << nom.toStdString() << ": " << t.toStdString();
+            }
+        }
     };
     std::set<QString> justes;
     test::verifierDevoirs(test::lireFichier(kBanque), kBanque, 13, forme, devoir, champ, &justes);
@@ -281,4 +299,54 @@ TEST_F(Etat, ThePouringOnTheBalanceAllocatesNothing)
     kit.ticks(3);
     EXPECT_EQ(test::gAllocations.load() - avant, 0);
     EXPECT_EQ(act->masseVolume.masse, 298);
+}
+
+// The bottle tipped over the cylinder, and under the magnifier at steps 4
+// and 7 the cylinder at full scale, stay clear of the panel's lines and of
+// the buttons.
+TEST_F(Etat, ThePouringBottleAndTheMagnifiedCylinderLeaveThePanelClear)
+{
+    aller(5);
+    clic(u"balance.bt_OnOff"_s);
+    kit.ticks(1);
+    glisser({240, 260}, {379, 210});
+    glisser({80, 265}, {260, 150});
+    kit.move(1000, 630);
+    // Tipped over the cylinder, the bottle and its hand stay under the panel.
+    kit.ticks(12);
+    {
+        SCOPED_TRACE("pouring");
+        ASSERT_EQ(act->etapeCourante(), 3u);
+        test::verifierDegagement(*act);
+    }
+    kit.ticks(48);
+    ASSERT_EQ(act->etapeCourante(), 4u);
+    auto regarder = [&] {
+        const QPointF loupe = act->prop(u"bt_Loupe"_s)->boundsIn(nullptr).center();
+        kit.move(loupe.x(), loupe.y());
+        kit.press();
+        kit.ticks(1);
+        ASSERT_DOUBLE_EQ(act->prop(u"eprouvette"_s)->scaleX(), 1.0);
+        test::verifierDegagement(*act);
+        kit.release();
+        kit.ticks(1);
+    };
+    {
+        SCOPED_TRACE("step 4");
+        regarder();
+    }
+    // Frozen in the bath and weighed again: step 7 and its four lines.
+    glisser({380, 230}, {515, 260});
+    kit.ticks(60);
+    ASSERT_EQ(act->etapeCourante(), 6u);
+    kit.move(520, 330);
+    kit.ticks(1);
+    kit.move(515, 240);
+    kit.press();
+    kit.move(380, 190);
+    kit.release();
+    kit.ticks(3);
+    ASSERT_EQ(act->etapeCourante(), 7u);
+    SCOPED_TRACE("step 7");
+    regarder();
 }

@@ -511,6 +511,12 @@ private:
             node.screen = subject_.screen();
             for (const Candidate& k : c) node.seen.insert(k.path);
             if (c.empty()) return false;
+            // Where every click has been watched and changed nothing, only
+            // a drag leads on: the spell goes back to random input.
+            if (deadEnd(here, node, c)) {
+                left_ = 0;
+                return false;
+            }
             const Candidate pick = choose(here, node, c);
             // An empty field with the keyboard gets a word first.
             if (Prop* f = stage_.focus().get(); f && f->text().isEmpty()) {
@@ -544,6 +550,17 @@ private:
                 if (std::find(before.begin(), before.end(), i) != before.end()) return true;
         }
         return false;
+    }
+
+    static bool deadEnd(const QString& here, const Node& node, const std::vector<Candidate>& c)
+    {
+        for (const Candidate& k : c) {
+            auto e = node.edges.find(k.path);
+            if (e == node.edges.end() || e->second.tries < kWatchedTries) return false;
+            for (const auto& [there, n] : e->second.outcomes)
+                if (there != here) return false;
+        }
+        return true;
     }
 
     std::vector<int> unreached() const

@@ -34,6 +34,14 @@ void echelle(const PropRef& p, double s)
 
 }
 
+bool AppuisVus::tenu(const Regle& regle, int n)
+{
+    const unsigned a = regle.appuis(n);
+    const bool nouveau = a != vus_[static_cast<std::size_t>(n)];
+    vus_[static_cast<std::size_t>(n)] = a;
+    return nouveau || !regle.relache(n);
+}
+
 // ---------------------------------------------------------------- screen 6
 
 EcranFusion::EcranFusion(CoquilleActivite& a) : Ecran(a), regle_(regle({.chemin = u"regle"_s}))
@@ -64,6 +72,7 @@ void EcranFusion::initialiserImg()
     ecrireCarte(n2, 2, 4, u"Hélium"_s, u"He"_s);
     ecrireCarte(n3, 3, 7, u"Litium"_s, u"Li"_s);
     ecrireCarte(n4, 4, 9, u"Bérilium"_s, u"Be"_s);
+    appuis_.remettre();
     etape = 0;
     lignes("message600", "message601", vide, "message97");
 }
@@ -99,7 +108,7 @@ void EcranFusion::actualiserImg(Event&)
     if (etape == 2) {
         lignes("message620", "message621", "message622", vide);
         montrer({&fusion_});
-        animer(fusion_(), regle_.relache(2));
+        animer(fusion_(), !appuis_.tenu(regle_, 2));
     }
     if (etape == 3) {
         lignes(vide, "message63", vide, vide);
@@ -139,6 +148,7 @@ void EcranFission::initialiserImg()
     u->find(u"aAtome"_s)->setText(u"235"_s);
     u->find(u"nomAtome"_s)->setText(u"Uranium"_s);
     u->find(u"symboleAtome"_s)->setText(u"U"_s);
+    appuis_.remettre();
     etape = 0;
     lignes("message700", "message701", "message702", "message97");
 }
@@ -156,13 +166,13 @@ void EcranFission::uneFission()
         (*n)()->gotoAndStop(1);
         (*n)()->setVisible(false);
     }
-    animer(noyaux_[0](), regle_.relache(2));
+    animer(noyaux_[0](), !appuis_.tenu(regle_, 2));
 }
 
 void EcranFission::reactionEnChaine()
 {
     for (const PropEcran& n : noyaux_) n()->setVisible(true);
-    if (!regle_.relache(3)) {
+    if (appuis_.tenu(regle_, 3)) {
         for (const PropEcran& n : noyaux_) n()->gotoAndStop(1);
         return;
     }

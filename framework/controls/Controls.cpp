@@ -202,7 +202,10 @@ void BtRegle::entreeImage1()
 
 void BtRegle::allerEtape(Event&)
 {
-    if (mode_ == Mode::CtrlUp) ctrlUP = false;
+    if (mode_ == Mode::CtrlUp) {
+        ctrlUP = false;
+        ++appuis;
+    }
     if (!chiffreLu_) return;
     // Held by a handle: the move may rebuild the ruler's buttons, this one included.
     PropRef regle = prop().parent();
@@ -248,6 +251,12 @@ bool Regle::relache(int n) const
 {
     BtRegle* b = regleBouton(n);
     return !b || b->mode() != BtRegle::Mode::CtrlUp || b->ctrlUP;
+}
+
+unsigned Regle::appuis(int n) const
+{
+    BtRegle* b = regleBouton(n);
+    return b ? b->appuis : 0;
 }
 
 void Regle::progressive(int s) const

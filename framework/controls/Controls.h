@@ -104,6 +104,7 @@ public:
 
     unsigned noBt = 0;
     bool ctrlUP = false;
+    unsigned appuis = 0;  // presses so far (CtrlUp), seen even when released before the next tick
     TextFormat formatJauneGras;
     TextFormat formatBlancNormal;
 
@@ -139,6 +140,8 @@ public:
     // The release flag of button n: false from a press on it until the
     // release on it (true for buttons that keep no flag).
     bool relache(int n) const;
+    // How many times button n has been pressed (0 for buttons that keep no flag).
+    unsigned appuis(int n) const;
     // Buttons 0 to s + 1 usable at full opacity, those above dimmed to 0.3.
     void progressive(int s) const;
     // Tested once a tick: true (and `changement` called) when the step differs

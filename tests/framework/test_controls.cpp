@@ -497,6 +497,25 @@ TEST_F(Controls, ReleaseFlagIsTrueOnlyAfterAReleaseOverTheButton)
     EXPECT_EQ(at("regleCtrl").currentFrame(), 6);
 }
 
+TEST_F(Controls, RulerCountsThePressesOfEachButton)
+{
+    // A press and its release between two ticks leave ctrlUP as it was: the
+    // count tells the host that the button was pressed.
+    Regle regle(kit.find(QStringLiteral("regleCtrl")));
+    EXPECT_EQ(regle.appuis(2), 0u);
+    overOn("regleCtrl.btRegle2");
+    kit.press();
+    kit.release();
+    EXPECT_TRUE(regle.relache(2));
+    EXPECT_EQ(regle.appuis(2), 1u);
+    kit.press();
+    away();
+    kit.release();
+    EXPECT_EQ(regle.appuis(2), 2u) << "a press counts wherever it is released";
+    EXPECT_EQ(regle.appuis(5), 0u) << "each button its own count";
+    EXPECT_EQ(Regle(kit.find(QStringLiteral("regle"))).appuis(1), 0u) << "no count without the release flag";
+}
+
 TEST_F(Controls, CopiedRulerMarksTheCurrentStepInYellowBold)
 {
     const TextFormat authored = at("regleCopie.btRegle5.etiquette").format();

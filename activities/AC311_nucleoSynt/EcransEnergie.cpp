@@ -34,13 +34,6 @@ void echelle(const PropRef& p, double s)
 
 }
 
-bool AppuisVus::tenu(const Regle& regle, int n)
-{
-    const unsigned a = regle.appuis(n);
-    const bool nouveau = a != vus_[static_cast<std::size_t>(n)];
-    vus_[static_cast<std::size_t>(n)] = a;
-    return nouveau || !regle.relache(n);
-}
 
 // ---------------------------------------------------------------- screen 6
 

@@ -10,19 +10,6 @@
 
 namespace ac311 {
 
-// The presses on a ruler's buttons seen by a screen's update. A click quicker
-// than a tick (a tap on a touchpad) leaves `ctrlUP` true as the tick sees it:
-// its press still reads as held for one tick, so the animation starts over.
-class AppuisVus {
-public:
-    void remettre() { vus_.fill(0); }
-    // Button n down, or pressed since the last call.
-    bool tenu(const lab::fw::Regle& regle, int n);
-
-private:
-    std::array<unsigned, 6> vus_{};
-};
-
 class EcranFusion : public lab::fw::Ecran {
 public:
     explicit EcranFusion(lab::fw::CoquilleActivite& a);
@@ -35,7 +22,7 @@ private:
     void ecrireCarte(const lab::fw::PropEcran& carte, int z, int a, const QString& nom, const QString& symbole);
 
     lab::fw::Regle& regle_;
-    AppuisVus appuis_;
+    lab::fw::AppuisVus appuis_;
     lab::fw::PropEcran systSol_{*this, QStringLiteral("systSol")};
     lab::fw::PropEcran fusion_{*this, QStringLiteral("fusion")};
     lab::fw::PropEcran fusion2_{*this, QStringLiteral("fusion2")};
@@ -60,7 +47,7 @@ private:
     void terminer(const lab::fw::PropEcran& noyau) const;
 
     lab::fw::Regle& regle_;
-    AppuisVus appuis_;
+    lab::fw::AppuisVus appuis_;
     lab::fw::PropEcran centrale_{*this, QStringLiteral("centrale")};
     lab::fw::PropEcran uranium_{*this, QStringLiteral("element_U")};
     lab::fw::PropEcran fission_{*this, QStringLiteral("fission")};

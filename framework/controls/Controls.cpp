@@ -259,6 +259,15 @@ unsigned Regle::appuis(int n) const
     return b ? b->appuis : 0;
 }
 
+bool AppuisVus::tenu(const Regle& regle, int n)
+{
+    if (n < 0 || n >= static_cast<int>(vus_.size())) return !regle.relache(n);
+    const unsigned a = regle.appuis(n);
+    const bool nouveau = a != vus_[static_cast<std::size_t>(n)];
+    vus_[static_cast<std::size_t>(n)] = a;
+    return nouveau || !regle.relache(n);
+}
+
 void Regle::progressive(int s) const
 {
     Prop* r = regle_.get();

@@ -7,6 +7,7 @@
 // is created and again each time the prop comes back to frame 1. Handlers are
 // attached as sets, so setting up again attaches nothing twice.
 #include <QString>
+#include <array>
 #include <functional>
 #include "platform/Prop.h"
 #include "platform/Scope.h"
@@ -153,6 +154,20 @@ private:
     BtRegle* regleBouton(int n) const;
     PropRef regle_;
     int dernier_ = -1;
+};
+
+// The presses on a ruler's buttons that keep their flag, as a screen's update
+// sees them. A click quicker than a tick (a tap on a touchpad) leaves the
+// flag released as the tick sees it: its press still reads as held for one
+// tick, so what the step starts over on a held button starts over.
+class AppuisVus {
+public:
+    void remettre() { vus_.fill(0); }
+    // Button n down, or pressed since the last call for it.
+    bool tenu(const Regle& regle, int n);
+
+private:
+    std::array<unsigned, 16> vus_{};
 };
 
 // Button whose `etiquette` shows a fixed caption while over or pressed.

@@ -514,6 +514,20 @@ TEST_F(Controls, RulerCountsThePressesOfEachButton)
     EXPECT_EQ(regle.appuis(2), 2u) << "a press counts wherever it is released";
     EXPECT_EQ(regle.appuis(5), 0u) << "each button its own count";
     EXPECT_EQ(Regle(kit.find(QStringLiteral("regle"))).appuis(1), 0u) << "no count without the release flag";
+
+    // As an update sees it: a click between two ticks reads as held once.
+    overOn("regleCtrl.btRegle2");
+    kit.press();
+    kit.release();
+    AppuisVus vus;
+    EXPECT_TRUE(vus.tenu(regle, 2)) << "pressed since the host last looked";
+    EXPECT_FALSE(vus.tenu(regle, 2)) << "once";
+    overOn("regleCtrl.btRegle2");
+    kit.press();
+    EXPECT_TRUE(vus.tenu(regle, 2));
+    EXPECT_TRUE(vus.tenu(regle, 2)) << "held while down";
+    kit.release();
+    EXPECT_FALSE(vus.tenu(regle, 2));
 }
 
 TEST_F(Controls, CopiedRulerMarksTheCurrentStepInYellowBold)

@@ -201,7 +201,7 @@ TEST_F(Nucleo, TheOrbitingAtomAndTheHeldPauseAllocateNothing)
     }
 }
 
-// ---------------------------------------------------------------- part 2
+// ---------------------------------------------------------------- the table, fusion and fission
 
 namespace {
 
